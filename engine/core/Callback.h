@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// One wired call: a target object and the name of a method its type registered.
+struct PersistentCall {
+    RefBase target;
+    std::string method;
+    bool hasArgument = false;
+    std::string argument;
+};
+
+// A list of persistent calls plus calls added by code; Invoke runs them in that order.
+struct PersistentCallback {
+    std::vector<PersistentCall> calls;
+    std::vector<std::function<void()>> runtime;
+
+    void AddListener(std::function<void()> fn) { runtime.push_back(std::move(fn)); }
+    void RemoveAllListeners() { runtime.clear(); }
+    // Calls whose target is gone are skipped; a method that is not registered is logged as an error.
+    void Invoke() const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Collider2D;
+struct Collision;
+
+enum HookBits : uint32_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4 };
+
+// Which per-frame hooks a type overrides, so the frame loop only calls those.
+template <class T>
+constexpr uint32_t HookMaskOf();
+
+// Base of every component the engine calls.
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return m_GameObject; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return m_Enabled; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual uint32_t Hooks() const { return 0; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+    // Engine bookkeeping; game code never touches these.
+    struct State {
+        bool awoken = false;
+        bool live = false;  // OnEnable ran and OnDisable has not
+        bool started = false;
+        bool inStartQueue = false;
+        int32_t slot[3] = {-1, -1, -1};  // position in the update, late and fixed lists
+        int32_t routines = 0;
+    } m_State;
+
+protected:
+    bool m_Enabled = true;
+
+private:
+    friend class GameObject;
+    GameObject* m_GameObject = nullptr;
+};
+
+template <class T>
+constexpr uint32_t HookMaskOf() {
+    uint32_t mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kHookFixedUpdate;
+    return mask;
+}
+
+// Inside a component's class body: its content name and its hook mask.
+#define VR_COMPONENT(Class)                                                              \
+public:                                                                                  \
+    static constexpr const char* kTypeName = #Class;                                     \
+    const char* TypeName() const override { return kTypeName; }                          \
+    uint32_t Hooks() const override { return ::Engine::HookMaskOf<Class>(); }            \
+                                                                                         \
+private:
+
+}  // namespace Engine

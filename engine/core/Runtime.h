@@ -1,0 +1,135 @@
+#pragma once
+#include "engine/core/ContentError.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Module.h"
+#include "engine/core/Routine.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Object;
+class Scene;
+
+struct RoutineTask {
+    uint64_t id = 0;
+    Component* host = nullptr;
+    Routine::Handle top;
+    Routine::Handle leaf;
+    WaitState wait;
+    uint64_t sequence = 0;  // order of suspension, so a pass never resumes what it suspended itself
+    bool running = false;
+    bool stopped = false;
+};
+
+struct RuntimeOptions {
+    uint64_t seed = 1;
+    std::string contentDir;
+    std::string dataDir;
+    bool headless = true;
+};
+
+// One engine instance: the frame loop, the lifecycle of every object, routines and modules.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Get();
+    static bool Exists();
+
+    const RuntimeOptions& options() const { return m_Options; }
+
+    // One frame of the written-down order; `unscaledDelta` is the real time since the last frame.
+    void Frame(float unscaledDelta);
+    // OnApplicationQuit on every component, then modules; the caller ends the loop.
+    void Quit();
+    void RequestQuit() { m_QuitRequested = true; }
+    bool quitRequested() const { return m_QuitRequested; }
+
+    template <class T>
+    T* GetModule() const {
+        for (const auto& m : m_Modules)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+    void AddModule(std::unique_ptr<Module> module);
+
+    // Lifecycle, called by GameObject and the content builder.
+    void ComponentActivated(Component& c);
+    void ComponentDeactivated(Component& c, bool hostDeactivated);
+    void Destroy(Object* target, float delay);
+    // Runs the destroy hooks of `go` and its children now (scene unloads).
+    void DestroyImmediate(GameObject& go);
+    void RegisterObject(GameObject* go);
+
+    // Routines.
+    RoutineHandle StartRoutine(Component& host, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutinesOf(Component& host);
+    RoutineTask* CurrentTask() const { return m_CurrentTask; }
+    uint64_t NextWaitSequence() { return ++m_WaitSequence; }
+
+    // Every scene object, roots first in scene order, for hashing and quitting.
+    std::vector<GameObject*> AllObjects() const;
+
+    // Catches what a hook throws and reports it at exception severity; content errors pass on.
+    template <class F>
+    void Guard(Component& c, const char* hook, F&& fn);
+
+private:
+    void RunFixedSteps();
+    void StartNewcomers();
+    void RunList(int list);
+    void ResumeRoutines(WaitKind phase);
+    void Resume(RoutineTask& task);
+    void FinishTask(RoutineTask& task);
+    void FlushDestroys();
+    void DestroyNow(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    void AddToLists(Component& c);
+    void RemoveFromLists(Component& c);
+    void CompactLists();
+    void ReportException(Component* c, const char* hook, const std::exception& e);
+
+    RuntimeOptions m_Options;
+    std::vector<std::unique_ptr<Module>> m_Modules;
+    std::vector<Component*> m_Lists[3];
+    std::vector<Component*> m_StartQueue;
+    std::vector<Object*> m_DestroyQueue;
+    struct Delayed {
+        Handle target;
+        double time;
+    };
+    std::vector<Delayed> m_Delayed;
+    std::vector<std::unique_ptr<RoutineTask>> m_Tasks;
+    std::unordered_map<uint64_t, RoutineTask*> m_TaskById;
+    RoutineTask* m_CurrentTask = nullptr;
+    uint64_t m_NextTaskId = 1;
+    uint64_t m_WaitSequence = 0;
+    bool m_QuitRequested = false;
+    bool m_Quitted = false;
+};
+
+void ReportHookException(Component& c, const char* hook, const std::exception& e);
+
+template <class F>
+void Runtime::Guard(Component& c, const char* hook, F&& fn) {
+    try {
+        fn();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& e) {
+        ReportHookException(c, hook, e);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+class GameObject;
+
+enum class LoadSceneMode { Single, Additive };
+
+// Progress of an asynchronous scene load or unload; done once the scene is built or gone.
+struct AsyncOperation {
+    float progress = 0;
+    bool isDone = false;
+    std::vector<std::function<void()>> completed;
+};
+
+// Scenes by name, from content/scenes/<name>.json. Loads and unloads are spread over at least two
+// frames; positions (GetSceneAt) follow load order and close up after an unload.
+class SceneManager {
+public:
+    static Scene* GetActiveScene();
+    static bool SetActiveScene(Scene* scene);
+    static Scene* GetSceneByName(const std::string& name);
+    static Scene* GetSceneAt(int index);
+    static int sceneCount();
+
+    // Builds the scene at once; Single unloads every other scene first.
+    static Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
+    // An empty scene made by code.
+    static Scene* CreateScene(const std::string& name);
+    static void MoveGameObjectToScene(GameObject* object, Scene* scene);
+
+    static int AddSceneLoadedListener(std::function<void(Scene*, LoadSceneMode)> fn);
+    static int AddSceneUnloadedListener(std::function<void(Scene*)> fn);
+    static void RemoveListener(int id);
+
+    // Engine side: one step of every pending load and unload, and the end of the run.
+    static void Step();
+    static void UnloadAllNow();
+};
+
+}  // namespace Engine

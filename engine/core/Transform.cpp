@@ -1,0 +1,171 @@
+#include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Scene.h"
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+
+void Transform::Reflect(Reflector& r) {
+    r.Field("position", m_LocalPosition);
+    r.Field("rotation", m_LocalRotation);
+    r.Field("scale", m_LocalScale);
+    MarkDirty();
+}
+
+void Transform::MarkDirty() {
+    if (m_Dirty) return;
+    m_Dirty = true;
+    for (Transform* child : m_Children) child->MarkDirty();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    m_LocalPosition = p;
+    MarkDirty();
+}
+void Transform::SetLocalRotation(Quat q) {
+    m_LocalRotation = glm::normalize(q);
+    MarkDirty();
+}
+void Transform::SetLocalScale(Vec3 s) {
+    m_LocalScale = s;
+    MarkDirty();
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+    if (m_Dirty) {
+        Mat4 local = glm::translate(Mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                     glm::scale(Mat4(1.0f), m_LocalScale);
+        m_World = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+        m_Dirty = false;
+    }
+    return m_World;
+}
+
+Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+
+Quat Transform::rotation() const {
+    return m_Parent ? glm::normalize(m_Parent->rotation() * m_LocalRotation) : m_LocalRotation;
+}
+
+Vec3 Transform::lossyScale() const { return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale; }
+
+void Transform::SetPosition(Vec3 p) {
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetRotation(Quat q) {
+    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->rotation()) * q : q);
+}
+
+Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f)); }
+
+void Transform::LookAt(Vec3 target, Vec3 worldUp) {
+    Vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    dir = glm::normalize(dir);
+    if (std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.9999f) worldUp = kForward;
+    // quatLookAtLH points +Z along the direction, as our forward is +Z.
+    SetRotation(glm::quatLookAtLH(dir, worldUp));
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->m_Parent) t = t->m_Parent;
+    return t;
+}
+
+void Transform::Detach() {
+    GameObject* go = gameObject();
+    if (m_Parent) {
+        auto& s = m_Parent->m_Children;
+        s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    } else if (go->m_Scene) {
+        auto& roots = go->m_Scene->m_Roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    }
+    m_Parent = nullptr;
+}
+
+Transform* Transform::GetChild(int index) const {
+    return index >= 0 && index < childCount() ? m_Children[static_cast<size_t>(index)] : nullptr;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* current = this;
+    size_t start = 0;
+    while (current && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* child : current->m_Children)
+            if (child->gameObject()->name() == part) {
+                next = child;
+                break;
+            }
+        current = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->m_Parent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent || (parent && parent->IsChildOf(this))) return;
+    const Vec3 worldPos = position();
+    const Quat worldRot = rotation();
+    const Vec3 worldScale = lossyScale();
+    GameObject* go = gameObject();
+
+    Detach();
+    m_Parent = parent;
+    Scene* scene = parent ? parent->gameObject()->m_Scene : go->m_Scene;
+    if (parent) parent->m_Children.push_back(this);
+    else if (scene) scene->m_Roots.push_back(go);
+    go->ForEachInTree([scene](GameObject& g) { g.m_Scene = scene; });
+
+    if (worldPositionStays) {
+        m_Dirty = true;
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec3 parentScale = parent ? parent->lossyScale() : Vec3(1.0f);
+        SetLocalScale(worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale));
+    }
+    m_Dirty = false;
+    MarkDirty();
+    go->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (m_Parent) {
+        auto it = std::find(m_Parent->m_Children.begin(), m_Parent->m_Children.end(), this);
+        return static_cast<int>(it - m_Parent->m_Children.begin());
+    }
+    const GameObject* go = gameObject();
+    if (!go->m_Scene) return 0;
+    const auto& roots = go->m_Scene->m_Roots;
+    return static_cast<int>(std::find(roots.begin(), roots.end(), go) - roots.begin());
+}
+
+template <class T>
+static void MoveTo(std::vector<T>& items, T item, int index) {
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+    index = std::clamp(index, 0, static_cast<int>(items.size()));
+    items.insert(items.begin() + index, item);
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (m_Parent) MoveTo(m_Parent->m_Children, this, index);
+    else if (gameObject()->m_Scene) MoveTo(gameObject()->m_Scene->m_Roots, gameObject(), index);
+}
+
+}  // namespace Engine

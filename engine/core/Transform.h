@@ -1,0 +1,77 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Transform final : public Component {
+    VR_COMPONENT(Transform)
+public:
+    void Reflect(Reflector& r) override;
+
+    Vec3 localPosition() const { return m_LocalPosition; }
+    Quat localRotation() const { return m_LocalRotation; }
+    Vec3 localScale() const { return m_LocalScale; }
+    Vec3 localEulerAngles() const { return EulerFromQuat(m_LocalRotation); }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat q);
+    void SetLocalScale(Vec3 s);
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 p);
+    void SetRotation(Quat q);
+    void SetEulerAngles(Vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
+
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+
+    const Mat4& localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vec3 TransformPoint(Vec3 p) const;
+    Vec3 InverseTransformPoint(Vec3 p) const;
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 InverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
+    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+    void Rotate(Vec3 eulerDegrees) { SetLocalRotation(m_LocalRotation * QuatFromEuler(eulerDegrees)); }
+    void LookAt(Vec3 target, Vec3 worldUp = kUp);
+
+    Transform* parent() const { return m_Parent; }
+    Transform* root();
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return m_Children; }
+    int childCount() const { return static_cast<int>(m_Children.size()); }
+    Transform* GetChild(int index) const;
+    // A "Child/Grandchild" path below this transform.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    friend struct SceneAccess;
+    // Out of the parent's children or the scene's roots.
+    void Detach();
+    void MarkDirty();
+
+    Vec3 m_LocalPosition{0, 0, 0};
+    Quat m_LocalRotation{1, 0, 0, 0};
+    Vec3 m_LocalScale{1, 1, 1};
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+    mutable Mat4 m_World{1.0f};
+    mutable bool m_Dirty = true;
+};
+
+}  // namespace Engine
