@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/content/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,7 @@ constexpr double kTimeEpsilon = 1e-6;
 Runtime::Runtime(RuntimeOptions options) : m_Options(std::move(options)) {
     g_Runtime = this;
     Time::s = {};
+    if (!m_Options.contentDir.empty()) Content::SetContentDir(m_Options.contentDir);
     Random::InitState(m_Options.seed);
     auto registrations = ModuleRegistry();
     std::stable_sort(registrations.begin(), registrations.end(),

@@ -1,0 +1,39 @@
+#include "tests/harness/Harness.h"
+#include "engine/core/Time.h"
+#include <algorithm>
+
+namespace Test {
+
+std::string FixtureDir(const std::string& name) { return std::string(VR_FIXTURE_DIR) + "/" + name; }
+
+Harness::Harness(const std::string& contentDir, uint64_t seed) {
+    Engine::RuntimeOptions options;
+    options.seed = seed;
+    options.contentDir = contentDir;
+    options.headless = true;
+    Engine::Log::SetLevel(Engine::LogType::Warning);
+    m_Listener = Engine::Log::AddListener([this](const std::string& c, const std::string& t, Engine::LogType type) {
+        m_Log.push_back({c, t, type});
+    });
+    m_Runtime = std::make_unique<Engine::Runtime>(options);
+}
+
+Harness::~Harness() {
+    m_Runtime.reset();
+    Engine::Log::RemoveListener(m_Listener);
+}
+
+void Harness::Step(int frames, float delta) {
+    for (int i = 0; i < frames; ++i) m_Runtime->Frame(delta);
+}
+
+void Harness::StepSeconds(double seconds) {
+    const double end = Engine::Time::unscaledTimeAsDouble() + seconds - 1e-9;
+    while (Engine::Time::unscaledTimeAsDouble() < end) Step();
+}
+
+bool Harness::Logged(const std::string& condition) const {
+    return std::any_of(m_Log.begin(), m_Log.end(), [&](const LogLine& l) { return l.condition == condition; });
+}
+
+}  // namespace Test
