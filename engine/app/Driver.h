@@ -13,6 +13,8 @@ public:
     // Presents the rendered frame.
     virtual void EndFrame() {}
     virtual bool headless() const = 0;
+    // Saves the frame just rendered as a PNG; false (with the reason logged) when this driver cannot.
+    virtual bool CaptureFrame(const std::string& path) = 0;
 };
 
 struct WindowConfig {

@@ -1,0 +1,72 @@
+// Per-frame cost of the core: components with an empty Update, routines on timed waits, and
+// instantiating a 50-object template.
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+#include "engine/core/Log.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Empty : Engine::Component {
+    VR_COMPONENT(Empty)
+public:
+    void Update() override { benchmark::DoNotOptimize(this); }
+};
+
+struct Host : Engine::Component {
+    VR_COMPONENT(Host)
+};
+
+Engine::RuntimeOptions Options() {
+    Engine::RuntimeOptions o;
+    o.contentDir = std::string(VR_FIXTURE_DIR) + "/bench";
+    Engine::Log::SetLevel(Engine::LogType::Error);
+    return o;
+}
+
+void ComponentUpdates(benchmark::State& state) {
+    Engine::Runtime runtime(Options());
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) Engine::GameObject::Create("E")->AddComponent<Empty>();
+    runtime.Frame(1.0f / 60);
+    for (auto _ : state) runtime.Frame(1.0f / 60);
+    state.counters["ns_per_component"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ComponentUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+Engine::Routine LongWait() { co_await Engine::Wait::Seconds(1e9); }
+
+void WaitingRoutines(benchmark::State& state) {
+    Engine::Runtime runtime(Options());
+    const int count = static_cast<int>(state.range(0));
+    auto* host = Engine::GameObject::Create("H")->AddComponent<Host>();
+    for (int i = 0; i < count; ++i) host->StartRoutine(LongWait());
+    runtime.Frame(1.0f / 60);
+    for (auto _ : state) runtime.Frame(1.0f / 60);
+    state.counters["ns_per_routine"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(WaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void InstantiateTemplate(benchmark::State& state) {
+    Engine::Runtime runtime(Options());
+    const Engine::TemplateRef templ{"Fifty"};
+    Engine::Destroy(Engine::Instantiate(templ));
+    runtime.Frame(1.0f / 60);
+    for (auto _ : state) {
+        Engine::GameObject* copy = Engine::Instantiate(templ);
+        state.PauseTiming();
+        Engine::Destroy(copy);
+        runtime.Frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,120 @@
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/HeadlessDriver.h"
+#include "engine/app/StateHash.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace Engine {
+
+namespace {
+std::atomic<bool> g_Interrupted{false};
+
+void OnSignal(int) { g_Interrupted = true; }
+
+constexpr const char* kBootScene = "Boot";
+
+std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
+    if (!o.headless) {
+        const char* x = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((x && *x) || (wayland && *wayland)) {
+            if (auto window = CreateWindowDriver(WindowConfig{})) return window;
+            std::fprintf(stderr, "volleyrun: the window could not be opened; running headless\n");
+        } else {
+            std::fprintf(stderr, "volleyrun: no display found; running headless\n");
+        }
+    }
+    return std::make_unique<HeadlessDriver>();
+}
+
+bool TimeIsUp(const AppOptions& o) {
+    if (o.frames && Time::frameCount() >= *o.frames) return true;
+    return o.seconds && Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds;
+}
+
+// Runs frames until a limit, a quit request, a signal or the window closing; returns the exit status.
+int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
+    const bool wantShot = !o.screenshot.empty();
+    const double shotTime = o.atSeconds.value_or(0.0);
+    while (!g_Interrupted && !runtime.quitRequested() && !TimeIsUp(o)) {
+        float delta = 0;
+        if (!driver.BeginFrame(delta)) break;
+        runtime.Frame(delta);
+        if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
+            const bool ok = driver.CaptureFrame(o.screenshot);
+            driver.EndFrame();
+            return ok ? 0 : 2;
+        }
+        driver.EndFrame();
+    }
+    return 0;
+}
+
+int Run(const AppOptions& o) {
+    LogType level;
+    if (!Log::ParseLevel(o.logLevel, level)) {
+        std::fprintf(stderr, "volleyrun: --log-level must be info, warning, error, exception or none\n");
+        return 2;
+    }
+    Log::SetLevel(level);
+    SetCurrentOptions(o);
+    Input::Reset();
+
+    auto driver = ChooseDriver(o);
+    std::vector<ScriptEvent> script;
+    if (!o.inputScript.empty()) script = LoadInputScript(o.inputScript);
+
+    RuntimeOptions ro;
+    ro.seed = o.seed ? *o.seed : std::random_device{}();
+    ro.contentDir = o.contentDir;
+    ro.dataDir = o.dataDir;
+    ro.headless = driver->headless();
+    Runtime runtime(ro);
+    if (!script.empty()) runtime.AddModule(std::make_unique<ScriptedInput>(std::move(script)));
+
+    SceneManager::LoadScene(o.scene.empty() ? kBootScene : o.scene);
+    const int status = RunLoop(runtime, *driver, o);
+    runtime.Quit();
+    if (o.stateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(HashRuntimeState(runtime)));
+    std::fflush(stdout);
+    return status;
+}
+}  // namespace
+
+int Main(int argc, char** argv) {
+    AppOptions options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "volleyrun: %s\n%s", e.what(), UsageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", UsageText().c_str());
+        return 0;
+    }
+    g_Interrupted = false;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        return Run(options);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    } catch (const InputScriptError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 2;
+}
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#include "engine/app/CommandLine.h"
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+AppOptions g_Current;
+
+double ParseNumber(const std::string& option, const std::string& text) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || v < 0) throw std::invalid_argument(option + " needs a number of zero or more, got '" + text + "'");
+    return v;
+}
+
+uint64_t ParseCount(const std::string& option, const std::string& text) {
+    size_t used = 0;
+    uint64_t v = 0;
+    try {
+        v = std::stoull(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || text.empty() || text[0] == '-')
+        throw std::invalid_argument(option + " needs a whole number, got '" + text + "'");
+    return v;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: volleyrun [options]\n"
+           "  --headless             run without window, GPU or audio; 1/60 s of game time per frame\n"
+           "  --seconds S            quit after S seconds of run time (quitting saves)\n"
+           "  --frames N             quit after N frames\n"
+           "  --data-dir DIR         the persistent-data folder (default $XDG_DATA_HOME/volleyrun,\n"
+           "                         else ~/.local/share/volleyrun)\n"
+           "  --content-dir DIR      read scenes, templates and assets from DIR\n"
+           "  --scene NAME           boot the named scene instead of the game's boot scene\n"
+           "  --remote-config FILE   the remote-configuration source (JSON)\n"
+           "  --input-script FILE    timed input (taps, drags, keys) as a JSON list\n"
+           "  --trace-events         write every bus event to stderr, one line each\n"
+           "  --screenshot FILE      render the frame at --at-seconds S to a PNG and quit\n"
+           "  --at-seconds S         game time of the screenshot (default 0)\n"
+           "  --seed N               seed of the random generator\n"
+           "  --log-level L          info, warning, error, exception or none (default info)\n"
+           "  --state-hash           print a hash of every scene object's state at exit\n"
+           "  --help                 this text\n";
+}
+
+AppOptions ParseCommandLine(const std::vector<std::string>& args) {
+    AppOptions o;
+    using Setter = std::function<void(const std::string&, const std::string&)>;
+    const std::map<std::string, Setter> valued{
+        {"--seconds", [&](auto& n, auto& v) { o.seconds = ParseNumber(n, v); }},
+        {"--frames", [&](auto& n, auto& v) { o.frames = ParseCount(n, v); }},
+        {"--data-dir", [&](auto&, auto& v) { o.dataDir = v; }},
+        {"--content-dir", [&](auto&, auto& v) { o.contentDir = v; }},
+        {"--scene", [&](auto&, auto& v) { o.scene = v; }},
+        {"--remote-config", [&](auto&, auto& v) { o.remoteConfig = v; }},
+        {"--input-script", [&](auto&, auto& v) { o.inputScript = v; }},
+        {"--screenshot", [&](auto&, auto& v) { o.screenshot = v; }},
+        {"--at-seconds", [&](auto& n, auto& v) { o.atSeconds = ParseNumber(n, v); }},
+        {"--seed", [&](auto& n, auto& v) { o.seed = ParseCount(n, v); }},
+        {"--log-level", [&](auto&, auto& v) { o.logLevel = v; }},
+    };
+    const std::map<std::string, bool*> flags{{"--headless", &o.headless},
+                                             {"--trace-events", &o.traceEvents},
+                                             {"--state-hash", &o.stateHash},
+                                             {"--help", &o.help}};
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (auto f = flags.find(a); f != flags.end()) {
+            *f->second = true;
+        } else if (auto v = valued.find(a); v != valued.end()) {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            v->second(a, args[++i]);
+        } else {
+            throw std::invalid_argument("unknown option '" + a + "'");
+        }
+    }
+    if (o.atSeconds && o.screenshot.empty()) throw std::invalid_argument("--at-seconds needs --screenshot");
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    return o;
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/volleyrun";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/volleyrun";
+}
+
+const AppOptions& CurrentOptions() { return g_Current; }
+void SetCurrentOptions(const AppOptions& options) { g_Current = options; }
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include "engine/core/GameObject.h"
+#include "tests/harness/Harness.h"
+#include <gtest/gtest.h>
+
+using Engine::GameObject;
+using Engine::Vec3;
+
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Transform, EulerAnglesReadBackBetweenZeroAnd360) {
+    Test::Harness h;
+    auto* t = GameObject::Create()->transform();
+    struct Case {
+        Vec3 in, out;
+    } cases[] = {{{0, -90, 0}, {0, 270, 0}}, {{30, 45, 60}, {30, 45, 60}}, {{-10, 0, 0}, {350, 0, 0}},
+                 {{0, 0, 370}, {0, 0, 10}}, {{0, 0, 0}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        t->SetLocalEulerAngles(c.in);
+        ExpectNear(t->localEulerAngles(), c.out, 1e-3f);
+    }
+}
+
+TEST(Transform, YawTurnsForwardTowardsRight) {
+    Test::Harness h;
+    auto* t = GameObject::Create()->transform();
+    t->SetEulerAngles({0, 90, 0});
+    ExpectNear(t->forward(), {1, 0, 0});
+}
+
+TEST(Transform, ParentingKeepsOrDropsTheWorldPose) {
+    Test::Harness h;
+    auto* parent = GameObject::Create("P")->transform();
+    parent->SetPosition({10, 0, 0});
+    parent->SetEulerAngles({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+
+    auto* kept = GameObject::Create("K")->transform();
+    kept->SetPosition({10, 0, 4});
+    kept->SetParent(parent, true);
+    ExpectNear(kept->position(), {10, 0, 4});
+    ExpectNear(kept->localPosition(), {-2, 0, 0});
+    ExpectNear(kept->lossyScale(), {1, 1, 1});
+
+    auto* moved = GameObject::Create("M")->transform();
+    moved->SetPosition({0, 0, 1});
+    moved->SetParent(parent, false);
+    ExpectNear(moved->localPosition(), {0, 0, 1});
+    ExpectNear(moved->position(), {12, 0, 0});
+}
+
+TEST(Transform, SiblingOrderFollowsSetSiblingIndex) {
+    Test::Harness h;
+    auto* root = GameObject::Create("R")->transform();
+    Engine::Transform* kids[3];
+    for (int i = 0; i < 3; ++i) {
+        kids[i] = GameObject::Create(std::string(1, char('a' + i)))->transform();
+        kids[i]->SetParent(root);
+    }
+    kids[2]->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), kids[2]);
+    EXPECT_EQ(kids[0]->GetSiblingIndex(), 1);
+    kids[2]->SetSiblingIndex(99);
+    EXPECT_EQ(kids[2]->GetSiblingIndex(), 2);
+    EXPECT_EQ(root->Find("a"), kids[0]);
+}
+
+TEST(Transform, ChildMovesWithItsParent) {
+    Test::Harness h;
+    auto* parent = GameObject::Create("P")->transform();
+    auto* child = GameObject::Create("C")->transform();
+    child->SetParent(parent);
+    child->SetLocalPosition({0, 1, 0});
+    parent->SetPosition({5, 0, 0});
+    ExpectNear(child->position(), {5, 1, 0});
+    ExpectNear(child->InverseTransformPoint({5, 2, 0}), {0, 1, 0});
+}
+
+}  // namespace
