@@ -1,5 +1,6 @@
 #include "tests/harness/Harness.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include <algorithm>
 
 namespace Test {
@@ -15,6 +16,7 @@ Harness::Harness(const std::string& contentDir, uint64_t seed) {
     m_Listener = Engine::Log::AddListener([this](const std::string& c, const std::string& t, Engine::LogType type) {
         m_Log.push_back({c, t, type});
     });
+    Engine::Input::Reset();
     m_Runtime = std::make_unique<Engine::Runtime>(options);
 }
 
@@ -24,7 +26,10 @@ Harness::~Harness() {
 }
 
 void Harness::Step(int frames, float delta) {
-    for (int i = 0; i < frames; ++i) m_Runtime->Frame(delta);
+    for (int i = 0; i < frames; ++i) {
+        Engine::Input::NewFrame();
+        m_Runtime->Frame(delta);
+    }
 }
 
 void Harness::StepSeconds(double seconds) {

@@ -15,6 +15,22 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+struct Thrower : Engine::Component {
+    VR_COMPONENT(Thrower)
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+struct Spawner : Engine::Component {
+    VR_COMPONENT(Spawner)
+public:
+    void Update() override {
+        if (!spawned) GameObject::Create("N")->AddComponent<Recorder>();
+        spawned = true;
+    }
+    bool spawned = false;
+};
+
 struct Tree {
     GameObject* parent;
     GameObject* child;
@@ -108,15 +124,6 @@ TEST(Lifecycle, ComponentAddedToAnInactiveObjectWakesOnFirstActivation) {
 }
 
 TEST(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
-    struct Spawner : Engine::Component {
-        VR_COMPONENT(Spawner)
-    public:
-        void Update() override {
-            if (!spawned) GameObject::Create("N")->AddComponent<Recorder>();
-            spawned = true;
-        }
-        bool spawned = false;
-    };
     Test::Harness h;
     GameObject::Create("S")->AddComponent<Spawner>();
     TakeEvents();
@@ -161,11 +168,6 @@ TEST(Ref, ASlotReusedByANewObjectDoesNotRevive) {
 }
 
 TEST(Lifecycle, ExceptionInAHookIsReportedAndTheFrameGoesOn) {
-    struct Thrower : Engine::Component {
-        VR_COMPONENT(Thrower)
-    public:
-        void Update() override { throw std::runtime_error("boom"); }
-    };
     Test::Harness h;
     GameObject::Create("Bad")->AddComponent<Thrower>();
     GameObject::Create("Good")->AddComponent<Recorder>();

@@ -11,6 +11,13 @@ namespace Wait = Engine::Wait;
 
 namespace {
 
+struct Marker : Engine::Component {
+    VR_COMPONENT(Marker)
+public:
+    std::vector<std::string>* order = nullptr;
+    void LateUpdate() override { order->push_back("LateUpdate"); }
+};
+
 struct Host : Engine::Component {
     VR_COMPONENT(Host)
 };
@@ -153,12 +160,6 @@ TEST(Routine, WaitUntilIsTestedAtOnceThenOncePerFrame) {
 TEST(Routine, EndOfFrameAndFixedStepWaits) {
     Test::Harness h;
     std::vector<std::string> order;
-    struct Marker : Engine::Component {
-        VR_COMPONENT(Marker)
-    public:
-        std::vector<std::string>* order = nullptr;
-        void LateUpdate() override { order->push_back("LateUpdate"); }
-    };
     auto* marker = GameObject::Create("M")->AddComponent<Marker>();
     marker->order = &order;
     auto body = [](std::vector<std::string>& o) -> Routine {

@@ -7,6 +7,13 @@
 
 namespace {
 
+struct Counter : Engine::Component {
+    VR_COMPONENT(Counter)
+public:
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+
 TEST(Time, FrameTimeIsCappedAndScaled) {
     Test::Harness h;
     Engine::Time::SetTimeScale(0.5f);
@@ -17,12 +24,6 @@ TEST(Time, FrameTimeIsCappedAndScaled) {
 }
 
 TEST(Time, FixedStepsFollowGameTime) {
-    struct Counter : Engine::Component {
-        VR_COMPONENT(Counter)
-    public:
-        int steps = 0;
-        void FixedUpdate() override { ++steps; }
-    };
     Test::Harness h;
     auto* c = Engine::GameObject::Create()->AddComponent<Counter>();
     h.Step(2);  // the first step only starts it

@@ -1,0 +1,75 @@
+#include "engine/content/ContentFiles.h"
+#include "engine/content/SceneBuilder.h"
+#include "engine/content/TemplateLibrary.h"
+#include "engine/core/Asset.h"
+#include "engine/core/ContentError.h"
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unordered_map>
+
+namespace Engine::Content {
+
+namespace {
+struct FileCache {
+    std::string dir = VR_CONTENT_DIR;
+    std::unordered_map<std::string, std::unique_ptr<nlohmann::json>> parsed;
+    std::unordered_map<std::string, bool> exists;
+};
+
+FileCache& Cache() {
+    static FileCache cache;
+    return cache;
+}
+}  // namespace
+
+const std::string& ContentDir() { return Cache().dir; }
+
+void SetContentDir(std::string dir) {
+    Cache().dir = std::move(dir);
+    ReleaseCaches();
+}
+
+void ReleaseCaches() {
+    ClearFileCache();
+    ClearTemplateCache();
+    AssetDatabase::Unload();
+}
+
+std::string ContentPath(const std::string& relative) { return Cache().dir + "/" + relative; }
+
+bool ContentFileExists(const std::string& relative) {
+    auto& known = Cache().exists;
+    auto it = known.find(relative);
+    if (it == known.end()) it = known.emplace(relative, std::filesystem::is_regular_file(ContentPath(relative))).first;
+    return it->second;
+}
+
+nlohmann::json ParseJson(const std::string& text, const std::string& file) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message already carries the line and column.
+        throw ContentError(file, "", "", std::string("malformed JSON: ") + e.what());
+    }
+}
+
+const nlohmann::json& ReadContentFile(const std::string& relative) {
+    auto& parsed = Cache().parsed;
+    auto it = parsed.find(relative);
+    if (it != parsed.end()) return *it->second;
+    std::ifstream in(ContentPath(relative), std::ios::binary);
+    if (!in) throw ContentError(relative, "", "", "file not found in " + Cache().dir);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = std::make_unique<nlohmann::json>(ParseJson(text.str(), relative));
+    return *parsed.emplace(relative, std::move(doc)).first->second;
+}
+
+void ClearFileCache() {
+    Cache().parsed.clear();
+    Cache().exists.clear();
+}
+
+}  // namespace Engine::Content

@@ -1,0 +1,45 @@
+#include "engine/app/CommandLine.h"
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using Engine::ParseCommandLine;
+
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto o = ParseCommandLine({"--headless", "--seconds", "2.5", "--frames", "10", "--data-dir", "/tmp/d",
+                               "--content-dir", "c", "--scene", "Level01", "--input-script", "s.json", "--seed",
+                               "7", "--log-level", "warning", "--remote-config", "r.json", "--trace-events",
+                               "--screenshot", "a.png", "--at-seconds", "1", "--state-hash"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(*o.frames, 10u);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.contentDir, "c");
+    EXPECT_EQ(o.scene, "Level01");
+    EXPECT_EQ(o.inputScript, "s.json");
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(o.logLevel, "warning");
+    EXPECT_EQ(o.remoteConfig, "r.json");
+    EXPECT_TRUE(o.traceEvents);
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_DOUBLE_EQ(*o.atSeconds, 1.0);
+    EXPECT_TRUE(o.stateHash);
+}
+
+TEST(CommandLine, RejectsWhatItCannotUse) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--frobnicate"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"},
+        {"--seed", "-3"}, {"--frames", "1.5"}, {"--at-seconds", "1"}};
+    for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args), std::invalid_argument) << args[0];
+}
+
+TEST(CommandLine, DataFolderFollowsXdgThenHome) {
+    setenv("XDG_DATA_HOME", "/x", 1);
+    EXPECT_EQ(ParseCommandLine({}).dataDir, "/x/volleyrun");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(ParseCommandLine({}).dataDir, "/home/p/.local/share/volleyrun");
+}
+
+}  // namespace
