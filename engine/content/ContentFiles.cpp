@@ -1,6 +1,5 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/SceneBuilder.h"
-#include "engine/content/TemplateLibrary.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
 #include <filesystem>
@@ -32,9 +31,8 @@ void SetContentDir(std::string dir) {
 }
 
 void ReleaseCaches() {
-    ClearFileCache();
-    ClearTemplateCache();
     AssetDatabase::Unload();
+    ClearFileCache();
 }
 
 std::string ContentPath(const std::string& relative) { return Cache().dir + "/" + relative; }
@@ -65,6 +63,11 @@ const nlohmann::json& ReadContentFile(const std::string& relative) {
     text << in.rdbuf();
     auto doc = std::make_unique<nlohmann::json>(ParseJson(text.str(), relative));
     return *parsed.emplace(relative, std::move(doc)).first->second;
+}
+
+void ForgetFile(const std::string& relative) {
+    Cache().parsed.erase(relative);
+    Cache().exists.erase(relative);
 }
 
 void ClearFileCache() {

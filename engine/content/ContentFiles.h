@@ -11,6 +11,8 @@ bool ContentFileExists(const std::string& relative);
 const nlohmann::json& ReadContentFile(const std::string& relative);
 // Parses text that came from `file`, turning a syntax error into a ContentError with its position.
 nlohmann::json ParseJson(const std::string& text, const std::string& file);
+// Forgets one parsed file (after a tool rewrote it).
+void ForgetFile(const std::string& relative);
 // Forgets every parsed file.
 void ClearFileCache();
 

@@ -1,4 +1,5 @@
 #include "engine/content/JsonValues.h"
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -73,6 +74,8 @@ bool ReadKeyList(const json& j, const char* member, std::vector<T>& out, std::st
     out.assign(it->size(), T{});
     for (size_t i = 0; i < it->size(); ++i)
         if (!readKey((*it)[i], out[i], error)) return false;
+    // Evaluation walks keys in time order; hand-written files need not be.
+    std::stable_sort(out.begin(), out.end(), [](const T& a, const T& b) { return a.time < b.time; });
     return true;
 }
 

@@ -10,6 +10,7 @@ namespace Engine {
 class Asset : public Object {
 public:
     const std::string& name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
     const std::string& path() const { return m_Path; }
     // Called once the asset's fields are read.
     virtual void OnLoaded() {}

@@ -17,6 +17,7 @@ public:
     virtual void AfterFixedUpdate(float /*dt*/) {}  // the physics step and its hooks
     virtual void PollInput() {}
     virtual void BeforeUpdate() {}
+    virtual void BeforeLateUpdate() {}  // after Update and the per-frame routines (animators)
     virtual void AfterLateUpdate() {}
     virtual void Render() {}
     virtual void EndFrame() {}

@@ -148,7 +148,8 @@ void Runtime::ResumeRoutines(WaitKind phase) {
     const size_t count = m_Tasks.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineTask& t = *m_Tasks[i];
-        if (!t.top) continue;
+        // A host marked for destruction stops updating, its routines with it.
+        if (!t.top || t.host->IsPendingDestroy()) continue;
         if (IsDue(t, phase, limit)) Resume(t);
     }
     if (phase == WaitKind::NextFrame) {

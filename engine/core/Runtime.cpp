@@ -32,6 +32,7 @@ Runtime::~Runtime() {
     for (auto& task : m_Tasks)
         if (task->top) task->top.destroy();
     m_Tasks.clear();
+    Content::ReleaseCaches();
     m_Modules.clear();
     g_Runtime = nullptr;
 }
@@ -55,6 +56,7 @@ void Runtime::Frame(float unscaledDelta) {
     for (auto& m : m_Modules) m->BeforeUpdate();
     RunList(0);
     ResumeRoutines(WaitKind::NextFrame);
+    for (auto& m : m_Modules) m->BeforeLateUpdate();
     RunList(1);
     for (auto& m : m_Modules) m->AfterLateUpdate();
     SceneManager::Step();

@@ -62,6 +62,7 @@ public:
         return nullptr;
     }
     void AddModule(std::unique_ptr<Module> module);
+    const std::vector<std::unique_ptr<Module>>& modules() const { return m_Modules; }
 
     // Lifecycle, called by GameObject and the content builder.
     void ComponentActivated(Component& c);

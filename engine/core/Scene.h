@@ -35,6 +35,7 @@ private:
     friend class SceneManager;
     friend struct SceneAccess;
     friend class Runtime;
+    friend struct ContentBuilder;
     std::string m_Name;
     bool m_Loaded = false;
     std::vector<GameObject*> m_Roots;

@@ -61,6 +61,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     friend struct SceneAccess;
+    friend struct ContentBuilder;
     // Out of the parent's children or the scene's roots.
     void Detach();
     void MarkDirty();

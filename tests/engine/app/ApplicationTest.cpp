@@ -28,13 +28,13 @@ public:
     void OnApplicationQuit() override { ++quits; }
 };
 
-struct Run {
+struct RunResult {
     int status;
     std::string out;
     std::string err;
 };
 
-Run RunProgram(std::vector<std::string> args) {
+RunResult RunProgram(std::vector<std::string> args) {
     args.insert(args.begin(), "volleyrun");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -45,7 +45,7 @@ Run RunProgram(std::vector<std::string> args) {
 }
 
 std::vector<std::string> WalkArgs(const char* seed) {
-    return {"--headless", "--content-dir", Test::FixtureDir("app"), "--scene", "RandomWalk", "--frames", "120",
+    return {"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "RandomWalk", "--frames", "120",
             "--seed", seed, "--state-hash", "--log-level", "none"};
 }
 
@@ -57,9 +57,9 @@ VR_REGISTER_COMPONENT(QuitWitness);
 namespace {
 
 TEST(Application, SameSeedEndsInTheSameStateAndAnotherSeedDoesNot) {
-    const Run first = RunProgram(WalkArgs("5"));
-    const Run second = RunProgram(WalkArgs("5"));
-    const Run other = RunProgram(WalkArgs("6"));
+    const RunResult first = RunProgram(WalkArgs("5"));
+    const RunResult second = RunProgram(WalkArgs("5"));
+    const RunResult other = RunProgram(WalkArgs("6"));
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_EQ(first.out.rfind("state-hash ", 0), 0u) << first.out;
     EXPECT_EQ(first.out, second.out);
@@ -68,8 +68,8 @@ TEST(Application, SameSeedEndsInTheSameStateAndAnotherSeedDoesNot) {
 
 TEST(Application, SecondsEndTheRunThroughTheQuitHooks) {
     QuitWitness::quits = 0;
-    const Run run = RunProgram(
-        {"--headless", "--content-dir", Test::FixtureDir("app"), "--scene", "Quitter", "--seconds", "2"});
+    const RunResult run = RunProgram(
+        {"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "Quitter", "--seconds", "2"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(QuitWitness::quits, 1);
     EXPECT_NE(run.err.find("scene loaded Quitter"), std::string::npos);
@@ -83,13 +83,13 @@ TEST(Application, FaultsEndWithStatusTwoAndOneMessage) {
         const char* expected;
     } cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
-        {{"--headless", "--content-dir", Test::FixtureDir("app"), "--scene", "Missing"}, "Missing.json"},
-        {{"--headless", "--content-dir", Test::FixtureDir("app"), "--scene", "Quitter", "--input-script", script},
+        {{"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "Missing"}, "Missing.json"},
+        {{"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "Quitter", "--input-script", script},
          "bad-script.json: entry 0"},
         {{"--headless", "--log-level", "chatty"}, "--log-level"},
     };
     for (const Case& c : cases) {
-        const Run run = RunProgram(c.args);
+        const RunResult run = RunProgram(c.args);
         EXPECT_EQ(run.status, 2) << c.expected;
         EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
     }
@@ -100,7 +100,7 @@ TEST(Application, WithoutADisplayItSaysSoAndRunsHeadless) {
     const std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    const Run run = RunProgram({"--content-dir", Test::FixtureDir("app"), "--scene", "Quitter", "--frames", "3"});
+    const RunResult run = RunProgram({"--content-dir", ::Test::FixtureDir("app"), "--scene", "Quitter", "--frames", "3"});
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("no display found; running headless\n"), std::string::npos) << run.err;

@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 using Engine::GameObject;
-using Test::Recorder;
-using Test::TakeEvents;
+using ::Test::Recorder;
+using ::Test::TakeEvents;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -47,14 +47,14 @@ Tree MakeTree() {
 
 struct LifecycleCase {
     const char* name;
-    std::function<void(Test::Harness&, Tree&)> act;
+    std::function<void(::Test::Harness&, Tree&)> act;
     Strings expected;
 };
 
 class LifecycleOrder : public testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(LifecycleOrder, HooksRunInTheWrittenOrder) {
-    Test::Harness h;
+    ::Test::Harness h;
     Tree tree = MakeTree();
     h.Step();
     TakeEvents();
@@ -66,45 +66,44 @@ INSTANTIATE_TEST_SUITE_P(
     Core, LifecycleOrder,
     testing::Values(
         LifecycleCase{"NextFrameAfterSetup",
-                      [](Test::Harness& h, Tree&) { h.Step(); },
+                      [](::Test::Harness& h, Tree&) { h.Step(); },
                       {"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}},
         LifecycleCase{"DeactivateParent",
-                      [](Test::Harness&, Tree& t) { t.parent->SetActive(false); },
+                      [](::Test::Harness&, Tree& t) { t.parent->SetActive(false); },
                       {"P.OnDisable", "C.OnDisable"}},
         LifecycleCase{"ReactivateParent",
-                      [](Test::Harness&, Tree& t) {
+                      [](::Test::Harness&, Tree& t) {
                           t.parent->SetActive(false);
                           TakeEvents();
                           t.parent->SetActive(true);
                       },
                       {"P.OnEnable", "C.OnEnable"}},
         LifecycleCase{"ChildInactiveStaysQuietWhenParentReactivates",
-                      [](Test::Harness&, Tree& t) {
+                      [](::Test::Harness&, Tree& t) {
                           t.child->SetActive(false);
                           t.parent->SetActive(false);
                           t.parent->SetActive(true);
                       },
                       {"C.OnDisable", "P.OnDisable", "P.OnEnable"}},
-        LifecycleCase{"DestroyParentIsDeferredAndChildrenGoFirst",
-                      [](Test::Harness& h, Tree& t) {
+        LifecycleCase{"DestroyStopsUpdatesAndRunsChildrenFirst",
+                      [](::Test::Harness& h, Tree& t) {
                           Engine::Destroy(t.parent);
                           h.Step();
                       },
-                      {"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate", "C.OnDisable", "C.OnDestroy",
-                       "P.OnDisable", "P.OnDestroy"}},
+                      {"C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy"}},
         LifecycleCase{"DisableComponentOnly",
-                      [](Test::Harness& h, Tree& t) {
+                      [](::Test::Harness& h, Tree& t) {
                           t.child->GetComponent<Recorder>()->SetEnabled(false);
                           h.Step();
                       },
                       {"C.OnDisable", "P.Update", "P.LateUpdate"}},
         LifecycleCase{"QuitReachesEveryComponent",
-                      [](Test::Harness& h, Tree&) { h.runtime().Quit(); },
+                      [](::Test::Harness& h, Tree&) { h.runtime().Quit(); },
                       {"P.OnApplicationQuit", "C.OnApplicationQuit"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Lifecycle, CreationWakesAtOnceAndStartsBeforeTheFirstUpdate) {
-    Test::Harness h;
+    ::Test::Harness h;
     TakeEvents();
     Tree tree = MakeTree();
     EXPECT_EQ(TakeEvents(), (Strings{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
@@ -113,7 +112,7 @@ TEST(Lifecycle, CreationWakesAtOnceAndStartsBeforeTheFirstUpdate) {
 }
 
 TEST(Lifecycle, ComponentAddedToAnInactiveObjectWakesOnFirstActivation) {
-    Test::Harness h;
+    ::Test::Harness h;
     GameObject* go = GameObject::Create("I");
     go->SetActive(false);
     TakeEvents();
@@ -124,7 +123,7 @@ TEST(Lifecycle, ComponentAddedToAnInactiveObjectWakesOnFirstActivation) {
 }
 
 TEST(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
-    Test::Harness h;
+    ::Test::Harness h;
     GameObject::Create("S")->AddComponent<Spawner>();
     TakeEvents();
     h.Step();
@@ -134,7 +133,7 @@ TEST(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Ref, ReadsEmptyOnlyAtTheEndOfTheFrameOfTheDestroy) {
-    Test::Harness h;
+    ::Test::Harness h;
     GameObject* go = GameObject::Create("Target");
     Engine::Ref<GameObject> ref(go);
     Engine::Ref<Engine::Transform> transformRef(go->transform());
@@ -148,7 +147,7 @@ TEST(Ref, ReadsEmptyOnlyAtTheEndOfTheFrameOfTheDestroy) {
 }
 
 TEST(Ref, DelayedDestroyWaitsForScaledTime) {
-    Test::Harness h;
+    ::Test::Harness h;
     Engine::Ref<GameObject> ref(GameObject::Create("Later"));
     Engine::Destroy(ref.Get(), 0.5f);
     h.StepSeconds(0.45);
@@ -158,7 +157,7 @@ TEST(Ref, DelayedDestroyWaitsForScaledTime) {
 }
 
 TEST(Ref, ASlotReusedByANewObjectDoesNotRevive) {
-    Test::Harness h;
+    ::Test::Harness h;
     Engine::Ref<GameObject> old(GameObject::Create("Old"));
     Engine::Destroy(old.Get());
     h.Step();
@@ -168,7 +167,7 @@ TEST(Ref, ASlotReusedByANewObjectDoesNotRevive) {
 }
 
 TEST(Lifecycle, ExceptionInAHookIsReportedAndTheFrameGoesOn) {
-    Test::Harness h;
+    ::Test::Harness h;
     GameObject::Create("Bad")->AddComponent<Thrower>();
     GameObject::Create("Good")->AddComponent<Recorder>();
     TakeEvents();

@@ -30,7 +30,7 @@ Routine WaitThenMark(double seconds, int& mark) {
 }
 
 TEST(Routine, RunsAtOnceUpToItsFirstWait) {
-    Test::Harness h;
+    ::Test::Harness h;
     int steps = 0;
     auto body = [](int& s) -> Routine {
         ++s;
@@ -50,7 +50,7 @@ TEST(Routine, TimedWaitsFollowTheTimeScale) {
         bool done;
     } cases[] = {{1.0f, 1.0, true}, {0.5f, 1.9, false}, {0.5f, 2.05, true}, {0.0f, 10.0, false}};
     for (const Case& c : cases) {
-        Test::Harness h;
+        ::Test::Harness h;
         Engine::Time::SetTimeScale(c.scale);
         int mark = 0;
         MakeHost()->StartRoutine(WaitThenMark(1.0, mark));
@@ -60,7 +60,7 @@ TEST(Routine, TimedWaitsFollowTheTimeScale) {
 }
 
 TEST(Routine, WaitEndsInTheFirstFrameAtOrPastItsTime) {
-    Test::Harness h;
+    ::Test::Harness h;
     int mark = 0;
     MakeHost()->StartRoutine(WaitThenMark(0.5, mark));
     h.Step(30);
@@ -68,7 +68,7 @@ TEST(Routine, WaitEndsInTheFirstFrameAtOrPastItsTime) {
 }
 
 TEST(Routine, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
-    Test::Harness h;
+    ::Test::Harness h;
     std::vector<std::string> trace;
     auto inner = [](std::vector<std::string>& t) -> Routine {
         t.push_back("inner start");
@@ -86,7 +86,7 @@ TEST(Routine, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
 }
 
 TEST(Routine, NestedFailureReachesTheAwaiter) {
-    Test::Harness h;
+    ::Test::Harness h;
     bool caught = false;
     auto failing = []() -> Routine {
         co_await Wait::NextFrame();
@@ -109,7 +109,7 @@ TEST(Routine, StopsWithoutRunningTheRest) {
         const char* how;
     } cases[] = {{"handle"}, {"deactivate"}, {"destroy"}};
     for (const Case& c : cases) {
-        Test::Harness h;
+        ::Test::Harness h;
         int after = 0;
         auto body = [](int& a) -> Routine {
             co_await Wait::NextFrame();
@@ -129,7 +129,7 @@ TEST(Routine, StopsWithoutRunningTheRest) {
 }
 
 TEST(Routine, WaitUntilIsTestedAtOnceThenOncePerFrame) {
-    Test::Harness h;
+    ::Test::Harness h;
     int tests = 0;
     bool open = false;
     bool passed = false;
@@ -158,7 +158,7 @@ TEST(Routine, WaitUntilIsTestedAtOnceThenOncePerFrame) {
 }
 
 TEST(Routine, EndOfFrameAndFixedStepWaits) {
-    Test::Harness h;
+    ::Test::Harness h;
     std::vector<std::string> order;
     auto* marker = GameObject::Create("M")->AddComponent<Marker>();
     marker->order = &order;
@@ -180,7 +180,7 @@ TEST(Routine, EndOfFrameAndFixedStepWaits) {
 }
 
 TEST(Routine, RoutineStartedByARoutineRunsInItsOwnRight) {
-    Test::Harness h;
+    ::Test::Harness h;
     Host* host = MakeHost();
     int childSteps = 0;
     auto child = [](int& s) -> Routine {

@@ -8,7 +8,7 @@
 using Engine::LoadSceneMode;
 using Engine::SceneManager;
 
-VR_REGISTER_COMPONENT(Test::Recorder);
+VR_REGISTER_COMPONENT(::Test::Recorder);
 
 namespace {
 
@@ -19,7 +19,7 @@ std::vector<std::string> SceneNames() {
 }
 
 TEST(SceneLoad, AdditiveLoadTakesTwoFramesWithRisingProgress) {
-    Test::Harness h;
+    ::Test::Harness h;
     SceneManager::LoadScene("Beta");
     auto op = SceneManager::LoadSceneAsync("Alpha", LoadSceneMode::Additive);
     std::vector<float> progress{op->progress};
@@ -39,11 +39,11 @@ TEST(SceneLoad, AdditiveLoadTakesTwoFramesWithRisingProgress) {
 }
 
 TEST(SceneLoad, UnloadTakesTwoFramesAndLaterScenesMoveUp) {
-    Test::Harness h;
+    ::Test::Harness h;
     SceneManager::LoadScene("Alpha");
     SceneManager::LoadScene("Beta", LoadSceneMode::Additive);
     SceneManager::LoadScene("Gamma", LoadSceneMode::Additive);
-    Test::TakeEvents();
+    ::Test::TakeEvents();
     auto op = SceneManager::UnloadSceneAsync("Alpha");
     h.Step();
     EXPECT_FALSE(op->isDone);
@@ -54,12 +54,12 @@ TEST(SceneLoad, UnloadTakesTwoFramesAndLaterScenesMoveUp) {
     EXPECT_EQ(SceneManager::GetSceneAt(1)->name(), "Gamma");
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Beta");
     EXPECT_TRUE(h.Logged("scene unloaded Alpha"));
-    auto events = Test::TakeEvents();
+    auto events = ::Test::TakeEvents();
     EXPECT_NE(std::find(events.begin(), events.end(), "AlphaRoot.OnDestroy"), events.end());
 }
 
 TEST(SceneLoad, SingleLoadReplacesEveryScene) {
-    Test::Harness h;
+    ::Test::Harness h;
     SceneManager::LoadScene("Alpha");
     SceneManager::LoadScene("Beta", LoadSceneMode::Additive);
     auto op = SceneManager::LoadSceneAsync("Gamma", LoadSceneMode::Single);
@@ -70,7 +70,7 @@ TEST(SceneLoad, SingleLoadReplacesEveryScene) {
 }
 
 TEST(SceneLoad, NewObjectsGoToTheActiveScene) {
-    Test::Harness h;
+    ::Test::Harness h;
     SceneManager::LoadScene("Alpha");
     Engine::Scene* beta = SceneManager::LoadScene("Beta", LoadSceneMode::Additive);
     ASSERT_TRUE(SceneManager::SetActiveScene(beta));

@@ -15,7 +15,7 @@ public:
 };
 
 TEST(Time, FrameTimeIsCappedAndScaled) {
-    Test::Harness h;
+    ::Test::Harness h;
     Engine::Time::SetTimeScale(0.5f);
     h.Step(1, 1.0f);
     EXPECT_FLOAT_EQ(Engine::Time::unscaledDeltaTime(), 1.0f);
@@ -24,7 +24,7 @@ TEST(Time, FrameTimeIsCappedAndScaled) {
 }
 
 TEST(Time, FixedStepsFollowGameTime) {
-    Test::Harness h;
+    ::Test::Harness h;
     auto* c = Engine::GameObject::Create()->AddComponent<Counter>();
     h.Step(2);  // the first step only starts it
     c->steps = 0;

@@ -14,7 +14,7 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 }
 
 TEST(Transform, EulerAnglesReadBackBetweenZeroAnd360) {
-    Test::Harness h;
+    ::Test::Harness h;
     auto* t = GameObject::Create()->transform();
     struct Case {
         Vec3 in, out;
@@ -27,14 +27,14 @@ TEST(Transform, EulerAnglesReadBackBetweenZeroAnd360) {
 }
 
 TEST(Transform, YawTurnsForwardTowardsRight) {
-    Test::Harness h;
+    ::Test::Harness h;
     auto* t = GameObject::Create()->transform();
     t->SetEulerAngles({0, 90, 0});
     ExpectNear(t->forward(), {1, 0, 0});
 }
 
 TEST(Transform, ParentingKeepsOrDropsTheWorldPose) {
-    Test::Harness h;
+    ::Test::Harness h;
     auto* parent = GameObject::Create("P")->transform();
     parent->SetPosition({10, 0, 0});
     parent->SetEulerAngles({0, 90, 0});
@@ -55,7 +55,7 @@ TEST(Transform, ParentingKeepsOrDropsTheWorldPose) {
 }
 
 TEST(Transform, SiblingOrderFollowsSetSiblingIndex) {
-    Test::Harness h;
+    ::Test::Harness h;
     auto* root = GameObject::Create("R")->transform();
     Engine::Transform* kids[3];
     for (int i = 0; i < 3; ++i) {
@@ -71,7 +71,7 @@ TEST(Transform, SiblingOrderFollowsSetSiblingIndex) {
 }
 
 TEST(Transform, ChildMovesWithItsParent) {
-    Test::Harness h;
+    ::Test::Harness h;
     auto* parent = GameObject::Create("P")->transform();
     auto* child = GameObject::Create("C")->transform();
     child->SetParent(parent);

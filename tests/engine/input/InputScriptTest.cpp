@@ -67,7 +67,7 @@ public:
 };
 
 TEST(InputScript, DragMovesOneFingerByTheWholeDistanceThenLiftsIt) {
-    Test::Harness h;
+    ::Test::Harness h;
     auto* log = Engine::GameObject::Create()->AddComponent<FingerLog>();
     h.runtime().AddModule(std::make_unique<Engine::ScriptedInput>(ParseInputScript(
         R"([{"t": 0.1, "drag": {"from": [540, 1500], "to": [800, 1500], "seconds": 0.5}}])", "drag.json")));
@@ -80,7 +80,7 @@ TEST(InputScript, DragMovesOneFingerByTheWholeDistanceThenLiftsIt) {
 }
 
 TEST(InputScript, KeyIsDownForOneFrame) {
-    Test::Harness h;
+    ::Test::Harness h;
     h.runtime().AddModule(
         std::make_unique<Engine::ScriptedInput>(ParseInputScript(R"([{"t": 0.05, "key": "D"}])", "k.json")));
     int downFrames = 0;
@@ -93,7 +93,7 @@ TEST(InputScript, KeyIsDownForOneFrame) {
 }
 
 TEST(InputScript, NamingAnAbsentObjectStopsTheRun) {
-    Test::Harness h;
+    ::Test::Harness h;
     h.runtime().AddModule(std::make_unique<Engine::ScriptedInput>(
         ParseInputScript(R"([{"t": 0, "tap": {"path": "Nowhere/Button"}}])", "p.json")));
     try {
@@ -105,7 +105,7 @@ TEST(InputScript, NamingAnAbsentObjectStopsTheRun) {
 }
 
 TEST(InputScript, PathNamesAnObjectThatALocatorPlaces) {
-    Test::Harness h;
+    ::Test::Harness h;
     auto* parent = Engine::GameObject::Create("Panel");
     auto* button = Engine::GameObject::Create("Claim");
     button->transform()->SetParent(parent->transform());

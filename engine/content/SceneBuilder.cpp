@@ -1,0 +1,47 @@
+#include "engine/content/SceneBuilder.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/content/TreeBuilder.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine::Content {
+
+namespace {
+std::string FileOf(const std::string& name) { return "scenes/" + name + ".json"; }
+
+std::function<int(const std::string&)>& Layers() {
+    static std::function<int(const std::string&)> lookup;
+    return lookup;
+}
+}  // namespace
+
+void ParseSceneFile(const std::string& name) {
+    const std::string file = FileOf(name);
+    const nlohmann::json& doc = ReadContentFile(file);
+    if (!doc.is_object()) throw ContentError(file, "", "", "expected an object {\"objects\": [...]}");
+    auto objects = doc.find("objects");
+    if (objects != doc.end() && !objects->is_array()) throw ContentError(file, "", "objects", "expected a list");
+}
+
+void BuildScene(Scene& scene, const std::string& name) {
+    ParseSceneFile(name);
+    const std::string file = FileOf(name);
+    const nlohmann::json& doc = ReadContentFile(file);
+    for (const auto& module : Runtime::Get().modules()) module->ReadSceneSettings(scene, doc, file);
+    TreeBuilder builder(file, &scene);
+    try {
+        if (auto objects = doc.find("objects"); objects != doc.end())
+            for (const auto& entry : *objects) builder.BuildEntry(entry, nullptr, "GameObject");
+        builder.ResolveReferences();
+    } catch (...) {
+        builder.Discard();
+        throw;
+    }
+    builder.Wake();
+}
+
+void SetLayerLookup(std::function<int(const std::string&)> lookup) { Layers() = std::move(lookup); }
+
+int LookupLayer(const std::string& name) { return Layers() ? Layers()(name) : -1; }
+
+}  // namespace Engine::Content
