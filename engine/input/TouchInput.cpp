@@ -45,7 +45,6 @@ void TouchModule::BeforeUpdate() {
 TouchListeners<const std::vector<Finger>&>& TouchInput::OnGesture() { return TouchModule::Current().m_OnGesture; }
 TouchListeners<const Finger&>& TouchInput::OnFingerUp() { return TouchModule::Current().m_OnFingerUp; }
 int TouchInput::FingerCount() { return TouchModule::Current().m_Down; }
-const std::vector<Finger>& TouchInput::Fingers() { return TouchModule::Current().m_Fingers; }
 void TouchInput::MarkStartedOverInterface(int pointerId) { TouchModule::Current().m_Interface.insert(pointerId); }
 
 }  // namespace Engine

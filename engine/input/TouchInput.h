@@ -56,8 +56,6 @@ public:
     static TouchListeners<const Finger&>& OnFingerUp();
     // Fingers down now, not counting those lifted this frame.
     static int FingerCount();
-    // This frame's fingers, as OnGesture hears them.
-    static const std::vector<Finger>& Fingers();
     // Called by the interface for a pointer that went down over an interactable element.
     static void MarkStartedOverInterface(int pointerId);
 };

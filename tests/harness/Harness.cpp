@@ -7,10 +7,11 @@ namespace Test {
 
 std::string FixtureDir(const std::string& name) { return std::string(VR_FIXTURE_DIR) + "/" + name; }
 
-Harness::Harness(const std::string& contentDir, uint64_t seed) {
+Harness::Harness(const std::string& contentDir, uint64_t seed, const std::string& dataDir) {
     Engine::RuntimeOptions options;
     options.seed = seed;
     options.contentDir = contentDir;
+    options.dataDir = dataDir;
     options.headless = true;
     Engine::Log::SetLevel(Engine::LogType::Warning);
     m_Listener = Engine::Log::AddListener([this](const std::string& c, const std::string& t, Engine::LogType type) {

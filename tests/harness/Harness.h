@@ -19,7 +19,9 @@ struct LogLine {
 // A headless engine over a content folder, stepped by whole frames of fixed time.
 class Harness {
 public:
-    explicit Harness(const std::string& contentDir = FixtureDir("engine"), uint64_t seed = 1);
+    // `dataDir` is the persistent-data folder; without one nothing is saved.
+    explicit Harness(const std::string& contentDir = FixtureDir("engine"), uint64_t seed = 1,
+                     const std::string& dataDir = {});
     ~Harness();
 
     Engine::Runtime& runtime() { return *m_Runtime; }

@@ -1,0 +1,154 @@
+// One physics step of a busy level: 300 bullets each sweeping a sphere of radius 0.2 over 0.5 units
+// against 500 static boxes (100 of them trigger gates), and a kinematic runner passing the gates.
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+
+constexpr float kStep = 0.02f;
+constexpr float kTrack = 200;
+
+// A fixed sequence, so every run builds the same level.
+struct Lcg {
+    uint32_t state = 12345;
+    float Next(float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    }
+};
+
+struct Runner : Engine::Component {
+    VR_COMPONENT(Runner)
+public:
+    int hooks = 0;
+    void FixedUpdate() override {
+        Vec3 p = transform()->position() + Vec3(0, 0, 10 * kStep);
+        if (p.z > kTrack) p.z = 0;
+        transform()->SetPosition(p);
+    }
+    void OnTriggerEnter(Engine::Collider&) override { ++hooks; }
+    void OnTriggerStay(Engine::Collider&) override { ++hooks; }
+    void OnTriggerExit(Engine::Collider&) override { ++hooks; }
+};
+
+// Flies 25 units per second ahead of the runner; starts again at the runner on a hit or after 40 units.
+struct Bullet : Engine::Component {
+    VR_COMPONENT(Bullet)
+public:
+    Engine::Transform* runner = nullptr;
+    Vec3 offset{0, 0, 0};
+    float travelled = 0;
+    int hits = 0;
+    void FixedUpdate() override {
+        Engine::RaycastHit hit;
+        const Vec3 p = transform()->position();
+        if (Engine::Physics::SphereCast(p, 0.2f, {0, 0, 1}, hit, 0.5f) || travelled > 40) {
+            hits += travelled <= 40;
+            travelled = 0;
+            transform()->SetPosition(runner->position() + offset);
+            return;
+        }
+        travelled += 0.5f;
+        transform()->SetPosition(p + Vec3(0, 0, 0.5f));
+    }
+};
+
+struct Level {
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::vector<Bullet*> bullets;
+    Runner* runner = nullptr;
+};
+
+Level Build() {
+    Level level;
+    Engine::RuntimeOptions options;
+    options.contentDir = VR_CONTENT_DIR;
+    Engine::Log::SetLevel(Engine::LogType::Error);
+    level.runtime = std::make_unique<Engine::Runtime>(options);
+    Lcg random;
+    for (int i = 0; i < 400; ++i) {
+        GameObject* obstacle = GameObject::Create("Obstacle");
+        const float side = i % 2 ? 1.0f : -1.0f;
+        obstacle->transform()->SetPosition({side * random.Next(1.2f, 5), random.Next(0, 2), random.Next(0, kTrack)});
+        obstacle->AddComponent<Engine::BoxCollider>()->SetSize({random.Next(0.5f, 1.5f), 1, random.Next(0.5f, 1.5f)});
+    }
+    for (int i = 0; i < 100; ++i) {
+        GameObject* gate = GameObject::Create("Gate");
+        gate->transform()->SetPosition({0, 1, 2.0f * static_cast<float>(i)});
+        auto* box = gate->AddComponent<Engine::BoxCollider>();
+        box->SetSize({2, 2, 0.5f});
+        box->SetIsTrigger(true);
+    }
+    GameObject* runner = GameObject::Create("Runner");
+    runner->transform()->SetPosition({0, 1, 0});
+    runner->AddComponent<Engine::CapsuleCollider>()->SetRadius(0.4f);
+    runner->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    level.runner = runner->AddComponent<Runner>();
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::Create("Bullet");
+        auto* bullet = go->AddComponent<Bullet>();
+        bullet->runner = runner->transform();
+        bullet->offset = {random.Next(-3, 3), random.Next(0.5f, 1.5f), 0.5f};
+        bullet->travelled = random.Next(0, 40);
+        go->transform()->SetPosition(runner->transform()->position() + bullet->offset + Vec3(0, 0, bullet->travelled));
+        level.bullets.push_back(bullet);
+    }
+    // Past the first wrap, so the broadphase and every bullet are in their steady state.
+    for (int i = 0; i < 1200; ++i) level.runtime->Frame(kStep);
+    return level;
+}
+
+// A frame of exactly one fixed step: the bullets' sweeps, the world step, the hooks.
+void StepWith300Sweeps(benchmark::State& state) {
+    Level level = Build();
+    auto hits = [&level] {
+        int n = 0;
+        for (Bullet* b : level.bullets) n += b->hits;
+        return n;
+    };
+    const int hitsBefore = hits();
+    for (auto _ : state) level.runtime->Frame(kStep);
+    state.counters["hits_per_step"] =
+        static_cast<double>(hits() - hitsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(StepWith300Sweeps)->Unit(benchmark::kMicrosecond);
+
+// The same step without bullets: the world, the runner and its hooks.
+void StepWithoutSweeps(benchmark::State& state) {
+    Level level = Build();
+    for (Bullet* b : level.bullets) b->gameObject()->SetActive(false);
+    for (auto _ : state) level.runtime->Frame(kStep);
+}
+BENCHMARK(StepWithoutSweeps)->Unit(benchmark::kMicrosecond);
+
+// The 300 sweeps alone, from where the bullets stand.
+void Sweeps300(benchmark::State& state) {
+    Level level = Build();
+    std::vector<Vec3> from;
+    for (Bullet* b : level.bullets) from.push_back(b->transform()->position());
+    int hits = 0;
+    for (auto _ : state) {
+        for (const Vec3& p : from) {
+            Engine::RaycastHit hit;
+            hits += Engine::Physics::SphereCast(p, 0.2f, {0, 0, 1}, hit, 0.5f);
+        }
+    }
+    state.counters["hits_per_300"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(Sweeps300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,90 @@
+// Frame time with 500 and 2,000 primitive renderers in a 540 x 960 window, and the engine's own share of
+// it (culling, property resolution, batching, instance upload and draw calls). Needs a display: run it
+// under xvfb-run, e.g. LP_NUM_THREADS=2 xvfb-run -a bench_render_frame, for Mesa's software OpenGL.
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/WindowDriver.h"
+#include <benchmark/benchmark.h>
+#include <array>
+#include <memory>
+
+namespace {
+
+using Engine::PrimitiveType;
+
+constexpr std::array kShapes{PrimitiveType::Cube,  PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule,
+                             PrimitiveType::Torus, PrimitiveType::Cone,   PrimitiveType::Quad,     PrimitiveType::Cube};
+
+struct Materials {
+    std::array<Engine::Material, 6> items{Engine::Material{Engine::ShaderKind::Lit, {0.9f, 0.2f, 0.2f, 1}},
+                                          Engine::Material{Engine::ShaderKind::Lit, {0.2f, 0.5f, 0.9f, 1}},
+                                          Engine::Material{Engine::ShaderKind::Lit, {0.9f, 0.8f, 0.2f, 1}},
+                                          Engine::Material{Engine::ShaderKind::Lit, {0.3f, 0.8f, 0.4f, 1}},
+                                          Engine::Material{Engine::ShaderKind::Unlit, {0.8f, 0.3f, 0.8f, 1}},
+                                          Engine::Material{Engine::ShaderKind::Unlit, {0.9f, 0.9f, 0.9f, 1}}};
+};
+
+// Rows of shapes on the ground, 25 across, all inside the camera's view.
+void BuildField(int count, Materials& materials) {
+    auto* camera = Engine::GameObject::Create("Camera");
+    camera->SetTag("MainCamera");
+    camera->transform()->SetPosition({0, 20, -25});
+    camera->transform()->LookAt({0, 0, 25});
+    camera->AddComponent<Engine::Camera>();
+    for (int i = 0; i < count; ++i) {
+        auto* go = Engine::GameObject::Create("Shape");
+        go->transform()->SetPosition({static_cast<float>(i % 25) * 1.2f - 14.4f, 0.5f, static_cast<float>(i / 25) * 1.5f});
+        go->transform()->SetEulerAngles({0, static_cast<float>(i * 37 % 360), 0});
+        go->AddComponent<Engine::MeshFilter>()->SetPrimitive(kShapes[static_cast<size_t>(i) % kShapes.size()]);
+        auto* r = go->AddComponent<Engine::MeshRenderer>();
+        r->SetSharedMaterial(&materials.items[static_cast<size_t>(i) % materials.items.size()]);
+        if (i % 7 == 0) r->SetColor("_BaseColor", {1, 0.5f, 0, 1});
+    }
+}
+
+void RenderFrame(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogType::Error);
+    auto driver = Engine::CreateWindowDriver({540, 960, "render_frame"});
+    if (!driver) {
+        state.SkipWithError(("no window (" + Engine::WindowDriverError() + "); run under xvfb-run").c_str());
+        return;
+    }
+    Engine::RuntimeOptions options;
+    options.contentDir = VR_CONTENT_DIR;
+    options.headless = false;
+    auto runtime = std::make_unique<Engine::Runtime>(options);
+    Materials materials;
+    BuildField(static_cast<int>(state.range(0)), materials);
+    auto* renderer = runtime->GetModule<Engine::Render::RenderModule>();
+    float delta = 0;
+    for (int warm = 0; warm < 10; ++warm) {
+        driver->BeginFrame(delta);
+        runtime->Frame(1.0f / 60);
+        driver->EndFrame();
+    }
+    double prepare = 0, submit = 0;
+    for (auto _ : state) {
+        driver->BeginFrame(delta);
+        runtime->Frame(1.0f / 60);
+        driver->EndFrame();
+        prepare += renderer->stats().prepareMs;
+        submit += renderer->stats().submitMs;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["engine_cpu_ms"] = (prepare + submit) / frames;
+    state.counters["prepare_ms"] = prepare / frames;
+    state.counters["submit_ms"] = submit / frames;
+    state.counters["draws"] = static_cast<double>(renderer->stats().draws);
+    state.counters["batches"] = static_cast<double>(renderer->stats().batches);
+    runtime.reset();
+}
+BENCHMARK(RenderFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include <vector>
+
+namespace Engine {
+
+class Transform;
+
+// A clip's curves bound to the transforms below an animator, applied at a clip time.
+class ClipBinding {
+public:
+    // Paths that name no object are reported once, as warnings, and skipped.
+    void Bind(const AnimationClip& clip, Transform& root);
+    void Apply(float time) const;
+
+private:
+    struct Target {
+        Ref<Transform> transform;
+        Vec3 restEuler{0};
+        std::vector<const ClipCurve*> curves;
+    };
+    Target& TargetFor(Transform& t);
+    std::vector<Target> m_Targets;
+};
+
+}  // namespace Engine

@@ -1,0 +1,132 @@
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include <SDL.h>
+#include <algorithm>
+#include <cstring>
+
+namespace Engine {
+
+VR_REGISTER_MODULE(AudioModule, 60);
+
+AudioModule::AudioModule() {
+    if (!Runtime::Get().options().headless) OpenDevice();
+}
+
+AudioModule::~AudioModule() { CloseDevice(); }
+
+AudioModule* AudioModule::Find() { return Runtime::Exists() ? Runtime::Get().GetModule<AudioModule>() : nullptr; }
+
+void AudioModule::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no audio: ") + SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 512;
+    want.callback = &AudioModule::Callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No allowed changes: SDL converts to whatever the device wants.
+    m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (m_Device == 0) {
+        Log::Warning(std::string("no audio device: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_PauseAudioDevice(m_Device, 0);
+}
+
+void AudioModule::CloseDevice() {
+    if (m_Device == 0) return;
+    SDL_CloseAudioDevice(m_Device);
+    m_Device = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioModule::Quit() { CloseDevice(); }
+
+void AudioModule::Lock() const {
+    if (m_Device) SDL_LockAudioDevice(m_Device);
+}
+
+void AudioModule::Unlock() const {
+    if (m_Device) SDL_UnlockAudioDevice(m_Device);
+}
+
+void AudioModule::Callback(void* self, unsigned char* stream, int bytes) {
+    std::memset(stream, 0, static_cast<size_t>(bytes));
+    static_cast<AudioModule*>(self)->m_Mixer.Mix(reinterpret_cast<float*>(stream),
+                                                 bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+uint64_t AudioModule::Play(const AudioClip& clip, const PlayRequest& r) {
+    Voice v{0, Ref<AudioSource>(r.source), Ref<AudioMixerGroup>(r.group), r.volume, r.pitch, r.loop, r.volumeScale,
+            r.oneShot};
+    const AudioMixerGroup* group = v.group.Get();
+    m_History.push_back({clip.clipName(), group ? group->name() : std::string(), r.volume * r.volumeScale, r.pitch,
+                         Time::frameCount()});
+    if (m_History.size() > kHistory) m_History.erase(m_History.begin());
+    const VoiceSettings settings{r.volume * r.volumeScale * (group ? group->volume : 1.0f), r.pitch, r.loop};
+    Lock();
+    v.id = m_Mixer.Start(clip.data(), r.startSample, settings);
+    Unlock();
+    m_Voices.push_back(v);
+    return v.id;
+}
+
+void AudioModule::Stop(uint64_t voice) {
+    Lock();
+    m_Mixer.Stop(voice);
+    Unlock();
+    std::erase_if(m_Voices, [voice](const Voice& v) { return v.id == voice; });
+}
+
+bool AudioModule::IsPlaying(uint64_t voice) const {
+    Lock();
+    const bool playing = m_Mixer.IsPlaying(voice);
+    Unlock();
+    return playing;
+}
+
+double AudioModule::Position(uint64_t voice) const {
+    Lock();
+    const double position = m_Mixer.Position(voice);
+    Unlock();
+    return position;
+}
+
+void AudioModule::Refresh(Voice& v) {
+    const AudioSource* s = v.source.Get();
+    if (!s) return;
+    v.volume = s->volume;
+    v.pitch = s->pitch;
+    v.group = s->outputAudioMixerGroup;
+    if (!v.oneShot) v.loop = s->loop;
+}
+
+void AudioModule::EndFrame() {
+    Lock();
+    std::erase_if(m_Voices, [this](const Voice& v) { return !m_Mixer.IsPlaying(v.id); });
+    for (Voice& v : m_Voices) {
+        Refresh(v);
+        const AudioMixerGroup* group = v.group.Get();
+        m_Mixer.Set(v.id, {v.volume * v.volumeScale * (group ? group->volume : 1.0f), v.pitch, v.loop});
+    }
+    if (!m_Device) {
+        m_PendingFrames += static_cast<double>(Time::unscaledDeltaTime()) * kRate;
+        const int frames = static_cast<int>(m_PendingFrames);
+        m_PendingFrames -= frames;
+        m_Mixer.Mix(nullptr, frames);
+    }
+    Unlock();
+}
+
+}  // namespace Engine

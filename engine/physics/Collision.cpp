@@ -1,0 +1,9 @@
+#include "engine/physics/Collision.h"
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+GameObject* Collision::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+Transform* Collision::transform() const { return collider ? collider->transform() : nullptr; }
+
+}  // namespace Engine

@@ -1,0 +1,185 @@
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/detail/Convert.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include <algorithm>
+
+namespace Engine::PhysicsDetail {
+
+namespace {
+
+// Solid shapes this close count as touching, so resting contacts do not flicker.
+constexpr float kContactOffset = 0.01f;
+
+uint64_t KeyOf(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
+
+Vec3 VelocityOf(const ColliderEntry& e) { return e.body ? e.body->velocityBeforeStep : Vec3(0); }
+
+}  // namespace
+
+void ContactTracker::Update(btDispatcher& dispatcher) {
+    Collect(dispatcher);
+    Merge();
+    DeliverAll();
+}
+
+void ContactTracker::Collect(btDispatcher& dispatcher) {
+    m_Raw.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            ColliderEntry* a = m_World.Resolve(m->getBody0(), p.m_index0);
+            ColliderEntry* b = m_World.Resolve(m->getBody1(), p.m_index1);
+            if (!a || !b || a == b || !m_World.EntriesInteract(*a, *b)) continue;
+            if (p.getDistance() > (a->trigger || b->trigger ? 0.0f : kContactOffset)) continue;
+            Vec3 normal = FromBt(p.m_normalWorldOnB);
+            if (a->serial > b->serial) {
+                std::swap(a, b);
+                normal = -normal;
+            }
+            const Vec3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * btScalar(0.5));
+            m_Raw.push_back({KeyOf(a->serial, b->serial), a, b, {point, normal, p.getDistance()}});
+        }
+    }
+    std::stable_sort(m_Raw.begin(), m_Raw.end(), [](const RawContact& x, const RawContact& y) { return x.key < y.key; });
+    m_ContactPoints.clear();
+    m_Current.clear();
+    for (const RawContact& r : m_Raw) {
+        if (m_Current.empty() || m_Current.back().key != r.key) {
+            auto side = [](ColliderEntry* e) {
+                return Side{e, e->collider, e->handle, e->serial, VelocityOf(*e), false};
+            };
+            m_Current.push_back({r.key, side(r.a), side(r.b), r.a->trigger || r.b->trigger, false, true,
+                                 static_cast<uint32_t>(m_ContactPoints.size()), 0});
+        }
+        m_ContactPoints.push_back(r.contact);
+        ++m_Current.back().contactCount;
+    }
+}
+
+void ContactTracker::Merge() {
+    m_Exits.clear();
+    size_t i = 0;
+    for (Pair& current : m_Current) {
+        while (i < m_Pairs.size() && m_Pairs[i].key < current.key) {
+            if (!m_Pairs[i].dead) m_Exits.push_back(m_Pairs[i]);
+            ++i;
+        }
+        if (i < m_Pairs.size() && m_Pairs[i].key == current.key && !m_Pairs[i].dead) {
+            current.entering = false;
+            current.a.announced = m_Pairs[i].a.announced;
+            current.b.announced = m_Pairs[i].b.announced;
+            ++i;
+        }
+    }
+    for (; i < m_Pairs.size(); ++i)
+        if (!m_Pairs[i].dead) m_Exits.push_back(m_Pairs[i]);
+    std::swap(m_Pairs, m_Current);
+}
+
+// Hooks may remove colliders, which only flags pairs, so these lists keep their places.
+void ContactTracker::DeliverAll() {
+    for (size_t i = 0; i < m_Exits.size(); ++i) Deliver(m_Exits[i], Phase::Exit);
+    for (size_t i = 0; i < m_Pairs.size(); ++i)
+        if (m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Enter);
+    for (size_t i = 0; i < m_Pairs.size(); ++i)
+        if (!m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Stay);
+}
+
+void ContactTracker::Deliver(Pair& pair, Phase phase) {
+    for (bool sideA : {true, false}) {
+        if (pair.dead) return;
+        Side& self = sideA ? pair.a : pair.b;
+        if (phase == Phase::Enter) {
+            self.announced = true;
+        } else if (phase == Phase::Exit) {
+            if (!self.announced) continue;
+            self.announced = false;
+        }
+        DeliverToSide(pair, sideA, phase, false);
+    }
+}
+
+void ContactTracker::ColliderRemoved(const ColliderEntry& entry) {
+    std::vector<std::pair<Pair, bool>> exits;  // the pair and whether the partner is side a
+    for (auto* pairs : {&m_Pairs, &m_Exits}) {
+        for (Pair& p : *pairs) {
+            const bool isA = p.a.serial == entry.serial;
+            if (p.dead || (!isA && p.b.serial != entry.serial)) continue;
+            p.dead = true;
+            Side& partner = isA ? p.b : p.a;
+            if (partner.announced) exits.push_back({p, !isA});
+            partner.announced = false;
+        }
+    }
+    for (auto& [pair, partnerIsA] : exits) {
+        pair.dead = false;
+        DeliverToSide(pair, partnerIsA, Phase::Exit, true);
+    }
+}
+
+bool ContactTracker::Alive(const Side& s) {
+    if (HandleTable::Resolve(s.handle) != s.collider) return false;
+    const ColliderEntry* e = PhysicsWorld::EntryOf(*s.collider);
+    return e && e->serial == s.serial;
+}
+
+void ContactTracker::DeliverToSide(Pair& pair, bool sideA, Phase phase, bool otherMayBeGone) {
+    const Side& self = sideA ? pair.a : pair.b;
+    const Side& other = sideA ? pair.b : pair.a;
+    auto live = [&] { return Alive(self) && (otherMayBeGone || (!pair.dead && Alive(other))); };
+    if (!live()) return;
+    Collider& otherCollider = *other.collider;
+    const Collision collision = pair.trigger ? Collision{} : MakeCollision(pair, sideA, phase);
+    GameObject* own = self.collider->gameObject();
+    GameObject* bodyObject = self.entry->body ? self.entry->body->rigidbody->gameObject() : nullptr;
+    for (GameObject* go : {own, bodyObject == own ? nullptr : bodyObject}) {
+        if (!go) continue;
+        const size_t count = go->components().size();
+        for (size_t k = 0; k < count; ++k) {
+            if (!live() || k >= go->components().size()) return;
+            Component& c = *go->components()[k];
+            if (c.IsPendingDestroy() || !go->activeInHierarchy()) continue;
+            CallHook(c, otherCollider, pair.trigger ? nullptr : &collision, phase);
+        }
+    }
+}
+
+Collision ContactTracker::MakeCollision(const Pair& pair, bool sideA, Phase phase) const {
+    const Side& self = sideA ? pair.a : pair.b;
+    const Side& other = sideA ? pair.b : pair.a;
+    Collision c;
+    c.collider = other.collider;
+    c.rigidbody = other.entry->body ? other.entry->body->rigidbody : nullptr;
+    c.relativeVelocity = other.velocity - self.velocity;
+    if (phase == Phase::Exit) return c;
+    for (uint32_t i = pair.firstContact; i < pair.firstContact + pair.contactCount; ++i) {
+        const Contact& p = m_ContactPoints[i];
+        c.contacts.push_back({p.point, sideA ? p.normal : -p.normal, p.separation, self.collider, other.collider});
+    }
+    return c;
+}
+
+void ContactTracker::CallHook(Component& c, Collider& other, const Collision* collision, Phase phase) {
+    Runtime& rt = Runtime::Get();
+    if (!collision) {
+        switch (phase) {
+            case Phase::Enter: rt.Guard(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); }); break;
+            case Phase::Stay: rt.Guard(c, "OnTriggerStay", [&] { c.OnTriggerStay(other); }); break;
+            case Phase::Exit: rt.Guard(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); }); break;
+        }
+        return;
+    }
+    switch (phase) {
+        case Phase::Enter: rt.Guard(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(*collision); }); break;
+        case Phase::Stay: rt.Guard(c, "OnCollisionStay", [&] { c.OnCollisionStay(*collision); }); break;
+        case Phase::Exit: rt.Guard(c, "OnCollisionExit", [&] { c.OnCollisionExit(*collision); }); break;
+    }
+}
+
+}  // namespace Engine::PhysicsDetail

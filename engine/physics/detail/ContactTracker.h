@@ -1,0 +1,82 @@
+#pragma once
+// Private to engine/physics.
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include <cstdint>
+#include <vector>
+
+class btDispatcher;
+
+namespace Engine {
+class Collider;
+class Component;
+class GameObject;
+struct Collision;
+}  // namespace Engine
+
+namespace Engine::PhysicsDetail {
+
+struct ColliderEntry;
+class PhysicsWorld;
+
+// Enter, stay and exit from the overlap sets of consecutive steps. Overlaps are read from the
+// dispatcher's contact manifolds after the step, then hooks run from these lists; a hook that
+// removes a collider only flags the pairs it is in.
+class ContactTracker {
+public:
+    explicit ContactTracker(PhysicsWorld& world) : m_World(world) {}
+
+    void Update(btDispatcher& dispatcher);
+    // Partners of the collider's pairs that heard Enter get Exit now; the collider itself hears nothing.
+    void ColliderRemoved(const ColliderEntry& entry);
+
+private:
+    struct Contact {
+        Vec3 point;
+        Vec3 normal;  // from b towards a
+        float separation;
+    };
+    struct Side {
+        ColliderEntry* entry;
+        Collider* collider;
+        Handle handle;
+        uint32_t serial;
+        Vec3 velocity;
+        bool announced;  // heard Enter
+    };
+    struct Pair {
+        uint64_t key;
+        Side a, b;  // a has the lower serial
+        bool trigger;
+        bool dead;
+        bool entering;
+        uint32_t firstContact, contactCount;
+    };
+    struct RawContact {
+        uint64_t key;
+        ColliderEntry* a;
+        ColliderEntry* b;
+        Contact contact;
+    };
+    enum class Phase { Enter, Stay, Exit };
+
+    void Collect(btDispatcher& dispatcher);
+    void Merge();
+    void DeliverAll();
+    void Deliver(Pair& pair, Phase phase);
+    // To the components of the side's object and of its body's object, while the side stays in
+    // the world and, unless `otherMayBeGone`, the pair stays alive.
+    void DeliverToSide(Pair& pair, bool sideA, Phase phase, bool otherMayBeGone);
+    Collision MakeCollision(const Pair& pair, bool sideA, Phase phase) const;
+    static void CallHook(Component& c, Collider& other, const Collision* collision, Phase phase);
+    static bool Alive(const Side& s);
+
+    PhysicsWorld& m_World;
+    std::vector<RawContact> m_Raw;
+    std::vector<Contact> m_ContactPoints;
+    std::vector<Pair> m_Current;
+    std::vector<Pair> m_Pairs;  // this step's overlaps, sorted by key
+    std::vector<Pair> m_Exits;  // last step's overlaps that ended
+};
+
+}  // namespace Engine::PhysicsDetail

@@ -1,0 +1,33 @@
+#pragma once
+// Private to engine/physics.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class PhysicsSettings;
+}
+
+namespace Engine::PhysicsDetail {
+
+// Layer names and the collision matrix of one world.
+class LayerTable {
+public:
+    LayerTable();
+    void Apply(const PhysicsSettings& settings);
+
+    int NameToLayer(std::string_view name) const;
+    const std::string& Name(int layer) const;
+    // Layers outside 0..31 collide with nothing.
+    bool Collide(int a, int b) const { return Valid(a) && Valid(b) && ((m_Masks[a] >> b) & 1u); }
+    uint32_t Mask(int layer) const { return Valid(layer) ? m_Masks[layer] : 0u; }
+    void SetIgnore(int a, int b, bool ignore);
+
+private:
+    static bool Valid(int layer) { return layer >= 0 && layer < 32; }
+    std::array<std::string, 32> m_Names;
+    std::array<uint32_t, 32> m_Masks;
+};
+
+}  // namespace Engine::PhysicsDetail

@@ -1,0 +1,222 @@
+// Colliders and bodies entering and leaving the world, and which body each collider belongs to.
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/detail/Convert.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/Shapes.h"
+#include <algorithm>
+
+namespace Engine::PhysicsDetail {
+
+namespace {
+
+template <class T>
+void SwapRemove(std::vector<std::unique_ptr<T>>& items, T& item) {
+    const size_t i = item.index;
+    std::swap(items[i], items.back());
+    items[i]->index = i;
+    items.pop_back();
+}
+
+uint32_t SolidLayers(const BodyEntry& b) {
+    uint32_t bits = 0;
+    for (const ColliderEntry* e : b.solids)
+        if (e->layer >= 0 && e->layer < 32) bits |= 1u << e->layer;
+    return bits;
+}
+
+}  // namespace
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->collider = &collider;
+    entry->handle = collider.GetHandle();
+    entry->serial = m_NextSerial++;
+    entry->index = m_Colliders.size();
+    collider.m_Entry = entry.get();
+    m_Colliders.push_back(std::move(entry));
+    Attach(*collider.m_Entry);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    ColliderEntry* e = collider.m_Entry;
+    if (!e) return;
+    Detach(*e);
+    collider.m_Entry = nullptr;
+    // Out of every list before partners hear of it: their hooks may change the world again.
+    std::unique_ptr<ColliderEntry> owned = std::move(m_Colliders[e->index]);
+    m_Colliders[e->index] = std::move(m_Colliders.back());
+    m_Colliders.pop_back();
+    if (e->index < m_Colliders.size()) m_Colliders[e->index]->index = e->index;
+    m_Contacts.ColliderRemoved(*owned);
+}
+
+void PhysicsWorld::RebuildCollider(Collider& collider) {
+    if (collider.m_Entry) Reattach(*collider.m_Entry);
+}
+
+BodyEntry* PhysicsWorld::FindBody(const Collider& collider) const {
+    for (Transform* t = collider.transform(); t; t = t->parent()) {
+        auto* rb = t->gameObject()->GetComponent<Rigidbody>();
+        if (rb && rb->m_Entry) return rb->m_Entry;
+    }
+    return nullptr;
+}
+
+std::vector<Transform*> PhysicsWorld::ParentChain(const Transform& t) {
+    std::vector<Transform*> chain;
+    for (Transform* p = t.parent(); p; p = p->parent()) chain.push_back(p);
+    return chain;
+}
+
+bool PhysicsWorld::ChainMatches(const ColliderEntry& e) const {
+    size_t i = 0;
+    for (Transform* p = e.collider->transform()->parent(); p; p = p->parent(), ++i)
+        if (i >= e.chain.size() || e.chain[i] != p) return false;
+    return i == e.chain.size();
+}
+
+void PhysicsWorld::Attach(ColliderEntry& e) {
+    Collider& c = *e.collider;
+    Transform& t = *c.transform();
+    e.layer = c.gameObject()->layer();
+    e.trigger = c.isTrigger();
+    e.chain = ParentChain(t);
+    e.scale = t.lossyScale();
+    e.shape = BuildShape(c.Geometry(), e.scale);
+    e.body = e.shape ? FindBody(c) : nullptr;
+    if (!e.shape) return;
+    if (!e.body || e.trigger) AddOwnObject(e);
+    else AddCompoundChild(e);
+    e.inWorld = true;
+}
+
+void PhysicsWorld::Detach(ColliderEntry& e) {
+    if (!e.inWorld) return;
+    if (e.object) {
+        m_World->removeCollisionObject(e.object.get());
+        if (e.body) {
+            auto& triggers = e.body->triggers;
+            triggers.erase(std::remove(triggers.begin(), triggers.end(), &e), triggers.end());
+        }
+        e.object.reset();
+    } else {
+        RemoveCompoundChild(e);
+    }
+    e.shape.reset();
+    e.inWorld = false;
+}
+
+void PhysicsWorld::Reattach(ColliderEntry& e) {
+    Detach(e);
+    Attach(e);
+}
+
+void PhysicsWorld::ReattachSubtree(Transform& root) {
+    for (Collider* c : root.gameObject()->GetComponentsInChildren<Collider>(true))
+        if (c->m_Entry && FindBody(*c) != c->m_Entry->body) Reattach(*c->m_Entry);
+}
+
+void PhysicsWorld::AddOwnObject(ColliderEntry& e) {
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(e.shape.get());
+    object->setUserPointer(&e);
+    object->setUserIndex(kColliderObject);
+    // A body's trigger follows its transform like a kinematic object.
+    int flags = e.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    e.pose = e.collider->transform()->localToWorldMatrix();
+    e.object = std::move(object);
+    e.object->setWorldTransform(ColliderPose(e));
+    m_World->addCollisionObject(e.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    e.object->forceActivationState(e.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (e.body) e.body->triggers.push_back(&e);
+    CountInsert();
+}
+
+void PhysicsWorld::CountInsert() {
+    ++m_Inserted;
+    m_StepsSinceInsert = 0;
+}
+
+void PhysicsWorld::ReaddObject(ColliderEntry& e) {
+    m_World->removeCollisionObject(e.object.get());
+    m_World->addCollisionObject(e.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    CountInsert();
+}
+
+void PhysicsWorld::AddCompoundChild(ColliderEntry& e) {
+    BodyEntry& b = *e.body;
+    e.pose = LocalChain(e);
+    e.child = static_cast<int>(b.solids.size());
+    b.compound->addChildShape(ChildTransform(e), e.shape.get());
+    b.solids.push_back(&e);
+    b.layerBits = SolidLayers(b);
+    UpdateMassProperties(b);
+    ReaddBody(b);
+}
+
+void PhysicsWorld::RemoveCompoundChild(ColliderEntry& e) {
+    BodyEntry& b = *e.body;
+    const auto i = static_cast<size_t>(e.child);
+    // Bullet fills the hole with the last child; the list follows.
+    b.compound->removeChildShapeByIndex(e.child);
+    b.compound->recalculateLocalAabb();
+    b.solids[i] = b.solids.back();
+    b.solids[i]->child = static_cast<int>(i);
+    b.solids.pop_back();
+    e.child = -1;
+    b.layerBits = SolidLayers(b);
+    UpdateMassProperties(b);
+    ReaddBody(b);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
+    auto entry = std::make_unique<BodyEntry>();
+    BodyEntry& b = *entry;
+    b.rigidbody = &rigidbody;
+    b.index = m_Bodies.size();
+    b.compound = std::make_unique<btCompoundShape>(false, 0);
+    b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, b.compound.get()));
+    b.body->setUserPointer(&b);
+    b.body->setUserIndex(kBodyObject);
+    b.pose = rigidbody.transform()->localToWorldMatrix();
+    b.body->setWorldTransform(BodyPose(b));
+    b.body->setInterpolationWorldTransform(BodyPose(b));
+    rigidbody.m_Entry = &b;
+    m_Bodies.push_back(std::move(entry));
+    ApplyBodyProperties(b);
+    SetVelocity(b, rigidbody.m_Velocity);
+    SetAngularVelocity(b, rigidbody.m_AngularVelocity);
+    ReattachSubtree(*rigidbody.transform());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
+    BodyEntry* b = rigidbody.m_Entry;
+    if (!b) return;
+    rigidbody.m_Velocity = Velocity(*b);
+    rigidbody.m_AngularVelocity = AngularVelocity(*b);
+    m_World->removeRigidBody(b->body.get());
+    std::vector<ColliderEntry*> attached = b->solids;
+    attached.insert(attached.end(), b->triggers.begin(), b->triggers.end());
+    for (ColliderEntry* e : attached) {
+        if (e->object) m_World->removeCollisionObject(e->object.get());
+        e->object.reset();
+        e->shape.reset();
+        e->child = -1;
+        e->body = nullptr;
+        e->inWorld = false;
+    }
+    rigidbody.m_Entry = nullptr;
+    SwapRemove(m_Bodies, *b);
+    // Colliders about to go with their object need no new home.
+    for (ColliderEntry* e : attached)
+        if (e->collider->gameObject()->activeInHierarchy() && !e->collider->IsPendingDestroy()) Attach(*e);
+}
+
+void PhysicsWorld::BodyPropertiesChanged(Rigidbody& rigidbody) {
+    if (rigidbody.m_Entry) ApplyBodyProperties(*rigidbody.m_Entry);
+}
+
+}  // namespace Engine::PhysicsDetail

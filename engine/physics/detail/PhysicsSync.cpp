@@ -1,0 +1,109 @@
+// Transforms into the world before the step and dynamic bodies back into their transforms after it.
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/detail/Convert.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine::PhysicsDetail {
+
+btTransform PhysicsWorld::ColliderPose(const ColliderEntry& e) {
+    const Transform& t = *e.collider->transform();
+    return ToBt(t.rotation(), t.TransformPoint(e.collider->Geometry().center));
+}
+
+btTransform PhysicsWorld::BodyPose(const BodyEntry& b) {
+    const Transform& t = *b.rigidbody->transform();
+    return ToBt(t.rotation(), t.position());
+}
+
+Mat4 PhysicsWorld::LocalChain(const ColliderEntry& e) {
+    const Transform* top = e.body->rigidbody->transform();
+    Mat4 m(1.0f);
+    for (const Transform* t = e.collider->transform(); t && t != top; t = t->parent())
+        m = glm::translate(Mat4(1.0f), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+            glm::scale(Mat4(1.0f), t->localScale()) * m;
+    return m;
+}
+
+btTransform PhysicsWorld::ChildTransform(const ColliderEntry& e) {
+    return BodyPose(*e.body).inverse() * ColliderPose(e);
+}
+
+void PhysicsWorld::PushTransforms() {
+    for (size_t i = 0; i < m_Colliders.size(); ++i) {
+        ColliderEntry& e = *m_Colliders[i];
+        if (!e.inWorld) continue;
+        if (e.collider->gameObject()->layer() != e.layer || !ChainMatches(e)) {
+            Reattach(e);
+            continue;
+        }
+        if (e.object) PushCollider(e);
+    }
+    for (auto& b : m_Bodies) {
+        PushBody(*b);
+        PushCompoundChildren(*b);
+    }
+}
+
+void PhysicsWorld::PushCollider(ColliderEntry& e) {
+    const Transform& t = *e.collider->transform();
+    const Mat4& m = t.localToWorldMatrix();
+    if (m == e.pose) return;
+    if (t.lossyScale() != e.scale) {
+        Reattach(e);
+        return;
+    }
+    e.pose = m;
+    e.object->setWorldTransform(ColliderPose(e));
+    m_World->updateSingleAabb(e.object.get());
+}
+
+void PhysicsWorld::PushBody(BodyEntry& b) {
+    const Mat4& m = b.rigidbody->transform()->localToWorldMatrix();
+    if (m == b.pose) return;
+    b.pose = m;
+    btRigidBody& body = *b.body;
+    const btTransform pose = BodyPose(b);
+    body.setWorldTransform(pose);
+    // Bullet derives a kinematic body's velocity from the move; a dynamic body is placed.
+    if (!b.rigidbody->isKinematic()) {
+        body.setInterpolationWorldTransform(pose);
+        body.activate(true);
+    }
+    m_World->updateSingleAabb(&body);
+}
+
+void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
+    std::vector<ColliderEntry*> rebuild;
+    bool moved = false;
+    for (ColliderEntry* e : b.solids) {
+        const Mat4 local = LocalChain(*e);
+        if (e->collider->transform()->lossyScale() != e->scale) {
+            rebuild.push_back(e);
+        } else if (local != e->pose) {
+            e->pose = local;
+            b.compound->updateChildTransform(e->child, ChildTransform(*e), false);
+            moved = true;
+        }
+    }
+    if (moved) {
+        b.compound->recalculateLocalAabb();
+        m_World->updateSingleAabb(b.body.get());
+    }
+    for (ColliderEntry* e : rebuild) Reattach(*e);
+}
+
+void PhysicsWorld::ReadBackBodies() {
+    for (auto& entry : m_Bodies) {
+        BodyEntry& b = *entry;
+        if (b.rigidbody->isKinematic() || !b.body->isActive()) continue;
+        const btTransform& w = b.body->getWorldTransform();
+        Transform& t = *b.rigidbody->transform();
+        t.SetPosition(FromBt(w.getOrigin()));
+        t.SetRotation(FromBt(w.getRotation()));
+        b.pose = t.localToWorldMatrix();
+    }
+}
+
+}  // namespace Engine::PhysicsDetail

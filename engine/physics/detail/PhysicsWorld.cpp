@@ -1,0 +1,155 @@
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/content/SceneBuilder.h"
+#include "engine/core/ContentError.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/detail/Convert.h"
+
+namespace Engine::PhysicsDetail {
+
+namespace {
+PhysicsWorld* g_World = nullptr;
+}  // namespace
+
+// Early in every phase, so the step's hooks run before other modules look at the world.
+VR_REGISTER_MODULE(PhysicsWorld, 10);
+
+PhysicsWorld::PhysicsWorld()
+    : m_Config(std::make_unique<btDefaultCollisionConfiguration>()),
+      m_Dispatcher(std::make_unique<Dispatcher>(m_Config.get())),
+      m_Broadphase(std::make_unique<btDbvtBroadphase>()),
+      m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+                                                        m_Config.get())),
+      m_Contacts(*this) {
+    // Static colliders are refreshed when code moves them, not every step.
+    m_World->setForceUpdateAllAabbs(false);
+    m_Filter.world = this;
+    m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
+    LoadSettings();
+    m_World->setGravity(ToBt(m_Gravity));
+    g_World = this;
+    Content::SetLayerLookup([](const std::string& name) { return Layers::NameToLayer(name); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (g_World == this) g_World = nullptr;
+    for (auto& e : m_Colliders) {
+        if (e->object) m_World->removeCollisionObject(e->object.get());
+        e->collider->m_Entry = nullptr;
+    }
+    for (auto& b : m_Bodies) {
+        m_World->removeRigidBody(b->body.get());
+        b->rigidbody->m_Entry = nullptr;
+    }
+}
+
+PhysicsWorld* PhysicsWorld::Instance() { return g_World; }
+
+ColliderEntry* PhysicsWorld::EntryOf(const Collider& collider) { return collider.m_Entry; }
+
+void PhysicsWorld::LoadSettings() {
+    Asset* asset = AssetDatabase::Load(PhysicsSettings::kPath);
+    if (!asset) return;
+    auto* settings = dynamic_cast<PhysicsSettings*>(asset);
+    if (!settings)
+        throw ContentError(std::string("assets/") + PhysicsSettings::kPath + ".json", "", "type",
+                           "expected a PhysicsSettings asset");
+    m_Layers.Apply(*settings);
+    m_Gravity = settings->gravity();
+}
+
+void PhysicsWorld::AfterFixedUpdate(float dt) {
+    PushTransforms();
+    PrepareBodies(dt);
+    m_World->stepSimulation(dt, 0);
+    ReadBackBodies();
+    RebuildBroadphaseTrees();
+    m_Contacts.Update(*m_Dispatcher);
+}
+
+// Objects inserted one by one leave the broadphase trees poor for queries. Once a batch has
+// settled into the tree of resting objects (two steps in Bullet), both trees are rebuilt.
+void PhysicsWorld::RebuildBroadphaseTrees() {
+    constexpr int kBatch = 64;
+    constexpr int kSettleSteps = 3;
+    constexpr int kLeavesPerSplit = 8;
+    if (m_Inserted < kBatch || ++m_StepsSinceInsert < kSettleSteps) return;
+    m_Broadphase->m_sets[0].optimizeTopDown(kLeavesPerSplit);
+    m_Broadphase->m_sets[1].optimizeTopDown(kLeavesPerSplit);
+    m_Inserted = 0;
+}
+
+void PhysicsWorld::SetGravity(Vec3 value) {
+    m_Gravity = value;
+    m_World->setGravity(ToBt(value));
+    for (auto& b : m_Bodies) {
+        b->body->setGravity(b->rigidbody->useGravity() ? ToBt(value) : btVector3(0, 0, 0));
+        if (!b->rigidbody->isKinematic()) b->body->activate(true);
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    m_Layers.SetIgnore(a, b, ignore);
+    // Pairs the filter turned away are only looked for again when an object enters the broadphase.
+    for (auto& e : m_Colliders)
+        if (e->object && (e->layer == a || e->layer == b)) ReaddObject(*e);
+    const uint32_t bits = (a >= 0 && a < 32 ? 1u << a : 0u) | (b >= 0 && b < 32 ? 1u << b : 0u);
+    for (auto& body : m_Bodies)
+        if (body->layerBits & bits) ReaddBody(*body);
+}
+
+ColliderEntry* PhysicsWorld::Resolve(const btCollisionObject* object, int child) const {
+    if (!object) return nullptr;
+    if (object->getUserIndex() == kColliderObject) return static_cast<ColliderEntry*>(object->getUserPointer());
+    if (object->getUserIndex() != kBodyObject) return nullptr;
+    const auto* b = static_cast<const BodyEntry*>(object->getUserPointer());
+    if (child >= 0 && static_cast<size_t>(child) < b->solids.size()) return b->solids[static_cast<size_t>(child)];
+    return b->solids.size() == 1 ? b->solids.front() : nullptr;
+}
+
+static const BodyEntry* OwnerBody(const btCollisionObject& o) {
+    if (o.getUserIndex() == kBodyObject) return static_cast<const BodyEntry*>(o.getUserPointer());
+    if (o.getUserIndex() == kColliderObject) return static_cast<const ColliderEntry*>(o.getUserPointer())->body;
+    return nullptr;
+}
+
+uint32_t PhysicsWorld::LayerBits(const btCollisionObject& o) const {
+    if (o.getUserIndex() == kBodyObject) return static_cast<const BodyEntry*>(o.getUserPointer())->layerBits;
+    if (o.getUserIndex() != kColliderObject) return 0;
+    const int layer = static_cast<const ColliderEntry*>(o.getUserPointer())->layer;
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
+bool PhysicsWorld::ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b) const {
+    const BodyEntry* ba = OwnerBody(a);
+    const BodyEntry* bb = OwnerBody(b);
+    if ((!ba && !bb) || ba == bb) return false;
+    const uint32_t la = LayerBits(a), lb = LayerBits(b);
+    for (uint32_t bits = la; bits; bits &= bits - 1)
+        if (m_Layers.Mask(__builtin_ctz(bits)) & lb) return true;
+    return false;
+}
+
+bool PhysicsWorld::EntriesInteract(const ColliderEntry& a, const ColliderEntry& b) const {
+    if ((!a.body && !b.body) || a.body == b.body) return false;
+    return m_Layers.Collide(a.layer, b.layer);
+}
+
+btTransform PhysicsWorld::WorldTransform(const ColliderEntry& e) const {
+    if (e.object) return e.object->getWorldTransform();
+    return e.body->body->getWorldTransform() * e.body->compound->getChildTransform(e.child);
+}
+
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    return world->ObjectsInteract(*static_cast<btCollisionObject*>(a->m_clientObject),
+                                  *static_cast<btCollisionObject*>(b->m_clientObject));
+}
+
+bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    if (a->isActive() || b->isActive()) return true;
+    // A trigger still notices a body that went to sleep inside it or a static trigger moved onto it.
+    return ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+}  // namespace Engine::PhysicsDetail

@@ -1,0 +1,160 @@
+#pragma once
+// Private to engine/physics, like all of detail/: Bullet types stay here, out of every header game code sees.
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Module.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/LayerTable.h"
+#include <btBulletDynamicsCommon.h>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Collider;
+class Transform;
+}  // namespace Engine
+
+namespace Engine::PhysicsDetail {
+
+struct BodyEntry;
+
+// What a Bullet object's user index says its user pointer is.
+enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    Handle handle;
+    uint32_t serial = 0;  // registration order, for a deterministic hook order
+    size_t index = 0;     // in PhysicsWorld::m_Colliders
+    BodyEntry* body = nullptr;
+    std::vector<Transform*> chain;  // ancestors when attached, to notice a change of parents
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // static colliders and the triggers of a body
+    int child = -1;                             // the solid colliders of a body: index in its compound
+    Mat4 pose{0.0f};  // own object: world matrix last pushed; compound child: pose relative to the body
+    Vec3 scale{0, 0, 0};  // world scale the shape was built for
+    int layer = 0;
+    bool trigger = false;
+    bool inWorld = false;
+};
+
+struct BodyEntry {
+    Rigidbody* rigidbody = nullptr;
+    size_t index = 0;  // in PhysicsWorld::m_Bodies
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderEntry*> solids;  // by child index
+    std::vector<ColliderEntry*> triggers;
+    Mat4 pose{0.0f};  // transform matrix last pushed or written back
+    Vec3 velocityBeforeStep{0, 0, 0};
+    Vec3 angularAcceleration{0, 0, 0};  // AddTorque in Acceleration mode, applied by the next step
+    uint32_t layerBits = 0;             // layers of the solids
+};
+
+// The physics world of one engine instance: an engine module stepping inside the fixed step.
+class PhysicsWorld final : public Module {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    static PhysicsWorld* Instance();
+
+    void AfterFixedUpdate(float dt) override;
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void RebuildCollider(Collider& collider);
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    void BodyPropertiesChanged(Rigidbody& rigidbody);
+
+    static Vec3 Velocity(const BodyEntry& b);
+    static Vec3 AngularVelocity(const BodyEntry& b);
+    static void SetVelocity(BodyEntry& b, Vec3 v);
+    static void SetAngularVelocity(BodyEntry& b, Vec3 w);
+    static void AddForce(BodyEntry& b, Vec3 force, ForceMode mode);
+    static void AddTorque(BodyEntry& b, Vec3 torque, ForceMode mode);
+
+    // Fills `closest` or, when it is null, `all`; true when anything was hit.
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, RaycastHit* closest,
+                 std::vector<RaycastHit>* all) const;
+    bool Sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, Vec3 direction, float maxDistance,
+               LayerMask mask, RaycastHit* closest, std::vector<RaycastHit>* all) const;
+    std::vector<Collider*> Overlap(const btConvexShape& shape, Quat rotation, Vec3 position, LayerMask mask) const;
+
+    Vec3 gravity() const { return m_Gravity; }
+    void SetGravity(Vec3 value);
+    LayerTable& layers() { return m_Layers; }
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    void PushTransforms();
+
+    static ColliderEntry* EntryOf(const Collider& collider);
+    // The collider behind a Bullet object and, for a body's compound, the child index.
+    ColliderEntry* Resolve(const btCollisionObject* object, int child) const;
+    bool ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b) const;
+    bool EntriesInteract(const ColliderEntry& a, const ColliderEntry& b) const;
+    uint32_t LayerBits(const btCollisionObject& object) const;
+    btTransform WorldTransform(const ColliderEntry& e) const;
+
+private:
+    struct PairFilter final : btOverlapFilterCallback {
+        const PhysicsWorld* world = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+    struct Dispatcher final : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
+    void LoadSettings();
+
+    // Attachment: which body a collider belongs to, and its Bullet object or compound child.
+    void Attach(ColliderEntry& e);
+    void Detach(ColliderEntry& e);
+    void Reattach(ColliderEntry& e);
+    void ReattachSubtree(Transform& root);
+    BodyEntry* FindBody(const Collider& collider) const;
+    static std::vector<Transform*> ParentChain(const Transform& t);
+    bool ChainMatches(const ColliderEntry& e) const;
+    void AddOwnObject(ColliderEntry& e);
+    void ReaddObject(ColliderEntry& e);
+    void AddCompoundChild(ColliderEntry& e);
+    void RemoveCompoundChild(ColliderEntry& e);
+    void ReaddBody(BodyEntry& b);
+    void ApplyBodyProperties(BodyEntry& b);
+    void ApplyDamping(BodyEntry& b);
+    void UpdateMassProperties(BodyEntry& b);
+
+    // Transforms, before and after the step.
+    void PushCollider(ColliderEntry& e);
+    void PushBody(BodyEntry& b);
+    void PushCompoundChildren(BodyEntry& b);
+    static btTransform ColliderPose(const ColliderEntry& e);
+    static btTransform BodyPose(const BodyEntry& b);
+    // The collider's matrix in its body's space, from the local transforms in between.
+    static Mat4 LocalChain(const ColliderEntry& e);
+    static btTransform ChildTransform(const ColliderEntry& e);
+    void PrepareBodies(float dt);
+    void ReadBackBodies();
+    void RebuildBroadphaseTrees();
+    void CountInsert();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> m_Config;
+    std::unique_ptr<Dispatcher> m_Dispatcher;
+    std::unique_ptr<btDbvtBroadphase> m_Broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+    PairFilter m_Filter;
+    std::vector<std::unique_ptr<ColliderEntry>> m_Colliders;
+    std::vector<std::unique_ptr<BodyEntry>> m_Bodies;
+    ContactTracker m_Contacts;
+    LayerTable m_Layers;
+    Vec3 m_Gravity{0, -9.81f, 0};
+    float m_DampingStep = 0;  // the step the bodies' damping was computed for
+    uint32_t m_NextSerial = 1;
+    int m_Inserted = 0;  // objects added to the broadphase since its trees were rebuilt
+    int m_StepsSinceInsert = 0;
+};
+
+}  // namespace Engine::PhysicsDetail

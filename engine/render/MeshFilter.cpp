@@ -1,0 +1,8 @@
+#include "engine/render/MeshFilter.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Engine {
+
+VR_REGISTER_COMPONENT(MeshFilter);
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#include "engine/render/Overlay.h"
+
+namespace Engine {
+
+void OverlayList::Clear() {
+    vertices.clear();
+    runs.clear();
+}
+
+namespace Overlay {
+
+OverlayList& Current() {
+    static OverlayList list;
+    return list;
+}
+
+void DrawQuad(const std::array<OverlayVertex, 4>& corners, std::shared_ptr<const Texture> texture) {
+    OverlayList& list = Current();
+    const auto quad = static_cast<uint32_t>(list.quadCount());
+    list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
+    if (list.runs.empty() || list.runs.back().texture != texture) list.runs.push_back({std::move(texture), quad, 0});
+    ++list.runs.back().quadCount;
+}
+
+void DrawRect(Vec2 min, Vec2 max, Color color) {
+    DrawQuad({{{min, {0, 0}, color}, {{max.x, min.y}, {1, 0}, color}, {max, {1, 1}, color}, {{min.x, max.y}, {0, 1}, color}}});
+}
+
+void DrawImage(Vec2 min, Vec2 max, std::shared_ptr<const Texture> texture, Color tint, Vec2 uvMin, Vec2 uvMax) {
+    DrawQuad({{{min, uvMin, tint},
+               {{max.x, min.y}, {uvMax.x, uvMin.y}, tint},
+               {max, uvMax, tint},
+               {{min.x, max.y}, {uvMin.x, uvMax.y}, tint}}},
+             std::move(texture));
+}
+
+void DrawText(const FontFace& font, std::string_view text, Vec2 position, float size, Color color,
+              TextAlignment alignment) {
+    const TextLayout layout = LayoutText(font, text, size, alignment);
+    for (const GlyphQuad& q : layout.quads) {
+        // The layout's y runs up, the screen's down; the atlas rows run from the top.
+        const Vec2 topLeft{position.x + q.min.x, position.y - q.max.y};
+        const Vec2 bottomRight{position.x + q.max.x, position.y - q.min.y};
+        DrawImage(topLeft, bottomRight, font.atlas(), color, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y});
+    }
+}
+
+}  // namespace Overlay
+
+}  // namespace Engine

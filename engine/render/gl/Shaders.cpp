@@ -1,0 +1,149 @@
+#include "engine/render/gl/Shaders.h"
+
+namespace Engine::Render::Shaders {
+
+const char* const kFog = R"(
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform vec3 uCameraPosition;
+vec3 ApplyFog(vec3 color, vec3 world) {
+    float d = length(world - uCameraPosition);
+    float visible = 1.0;
+    if (uFogMode == 1) visible = (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4);
+    else if (uFogMode == 2) visible = exp(-uFogParams.z * d);
+    else if (uFogMode == 3) visible = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+    return mix(uFogColor, color, clamp(visible, 0.0, 1.0));
+}
+)";
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iEmission;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vEmission;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vColor = iColor;
+    vEmission = iEmission;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vEmission;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec3 color = vColor.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        vec3 toLight = -uLightDirection;
+        float diffuse = max(dot(n, toLight), 0.0);
+        vec3 halfway = normalize(toLight + normalize(uCameraPosition - vWorld));
+        float gloss = clamp(vEmission.a, 0.0, 1.0);
+        float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), mix(4.0, 128.0, gloss)) * gloss * 0.5 : 0.0;
+        color = color * (uAmbient + uLightColor * diffuse) + uLightColor * specular + vEmission.rgb;
+    }
+    fragColor = vec4(ApplyFog(color, vWorld), vColor.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+uniform mat3 uRayBasis;
+out vec3 vRay;
+void main() {
+    vec2 corners[3] = vec2[](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+    vec2 ndc = corners[gl_VertexID];
+    vRay = uRayBasis * vec3(ndc, 1.0);
+    // On the far plane, so only what nothing else covered shows the sky.
+    gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(mix(uBottom, uTop, clamp(normalize(vRay).y, 0.0, 1.0)), 1.0);
+}
+)";
+
+const char* const kTextVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec2 vUV;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vUV = aUV;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kTextFragment = R"(
+in vec2 vUV;
+in vec3 vWorld;
+uniform sampler2D uAtlas;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    float coverage = texture(uAtlas, vUV).r;
+    if (coverage < 0.01) discard;
+    fragColor = vec4(ApplyFog(uColor.rgb, vWorld), uColor.a * coverage);
+}
+)";
+
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uAlphaOnly;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUV);
+    if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+    fragColor = t * vColor;
+}
+)";
+
+}  // namespace Engine::Render::Shaders

@@ -1,0 +1,97 @@
+#include "engine/services/RemoteConfigService.h"
+#include "engine/app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Module.h"
+#include "engine/core/Runtime.h"
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+namespace Engine {
+
+namespace {
+std::string SourceFile() {
+    if (!CurrentOptions().remoteConfig.empty()) return CurrentOptions().remoteConfig;
+    const char* env = std::getenv(RemoteConfigService::kEnvironmentVariable);
+    return env ? env : "";
+}
+
+void Warn(const std::string& file, const std::string& fault) {
+    Log::Warning("remote configuration " + file + ": " + fault + "; every key answers its default");
+}
+
+// "parse error at line 2, column 5: …" without the library's own prefix.
+std::string Describe(const nlohmann::json::parse_error& e) {
+    const std::string what = e.what();
+    const size_t start = what.find("parse error");
+    return start == std::string::npos ? what : what.substr(start);
+}
+
+// Line and column of the first character that is not white space.
+std::string FirstValuePosition(const std::string& text) {
+    int line = 1, column = 1;
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::optional<nlohmann::json> ReadSource(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Warn(file, "cannot be read");
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        Warn(file, Describe(e));
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
+        Warn(file, "at " + FirstValuePosition(text.str()) + ": expected an object of configuration keys");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+// One run's configuration, read on first use; a module so that every runtime reads its own.
+class RemoteConfigSource final : public Module {
+public:
+    const nlohmann::json* Find(const std::string& key) {
+        if (!m_Read) {
+            m_Read = true;
+            if (const std::string file = SourceFile(); !file.empty()) m_Values = ReadSource(file);
+        }
+        if (!m_Values) return nullptr;
+        auto it = m_Values->find(key);
+        return it == m_Values->end() ? nullptr : &*it;
+    }
+
+private:
+    bool m_Read = false;
+    std::optional<nlohmann::json> m_Values;
+};
+VR_REGISTER_MODULE(RemoteConfigSource, 900);
+}  // namespace
+
+std::string RemoteConfigService::Get(const std::string& key, const std::string& def) {
+    if (!Runtime::Exists()) return def;
+    RemoteConfigSource* source = Runtime::Get().GetModule<RemoteConfigSource>();
+    const nlohmann::json* value = source ? source->Find(key) : nullptr;
+    if (!value) return def;
+    return value->is_string() ? value->get<std::string>() : value->dump();
+}
+
+}  // namespace Engine

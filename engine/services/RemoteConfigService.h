@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace Engine {
+
+// The publisher's remote configuration as the game calls it, answered from a JSON file named by
+// --remote-config FILE or, without that option, the environment variable VOLLEYRUN_REMOTE_CONFIG.
+// The file's members are the keys; a string value is handed over as it stands, any other value as its
+// compact JSON text. The file is read once per run, on the first call. A missing or malformed file is
+// reported once as a warning naming the file and the fault's position, and every key answers its default.
+class RemoteConfigService {
+public:
+    static constexpr const char* kEnvironmentVariable = "VOLLEYRUN_REMOTE_CONFIG";
+
+    // The configured text for `key`, or `def` unchanged when there is none.
+    static std::string Get(const std::string& key, const std::string& def);
+};
+
+}  // namespace Engine

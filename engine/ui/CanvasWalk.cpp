@@ -1,0 +1,68 @@
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+void LayoutChildren(const GameObject& go, const Rect& parentRect) {
+    for (Transform* child : go.transform()->children()) {
+        GameObject* c = child->gameObject();
+        if (!c->activeInHierarchy()) continue;
+        if (auto* rt = c->GetComponent<RectTransform>()) {
+            rt->ApplyLayout(parentRect);
+            LayoutChildren(*c, rt->laidOutRect());
+        } else {
+            LayoutChildren(*c, parentRect);
+        }
+    }
+}
+
+void ApplyGroups(const GameObject& go, CanvasNode& node) {
+    for (const auto& component : go.components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (!group || !group->enabled()) continue;
+        if (group->ignoreParentGroups()) {
+            node.alpha = 1;
+            node.blocksRaycasts = true;
+        }
+        node.alpha *= group->alpha();
+        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts();
+    }
+}
+
+void Walk(GameObject& go, CanvasNode node, const std::function<void(const CanvasNode&)>& visit) {
+    if (!go.activeInHierarchy()) return;
+    node.object = &go;
+    node.rect = go.GetComponent<RectTransform>();
+    ApplyGroups(go, node);
+    visit(node);
+    Rect clip;
+    const RectMask* mask = go.GetComponent<RectMask>();
+    if (node.rect && mask && mask->enabled()) {
+        const Rect own = BoundsOf(node.rect->laidOutScreenCorners());
+        clip = node.clip ? own.Intersect(*node.clip) : own;
+        node.clip = &clip;
+    }
+    for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), node, visit);
+}
+}  // namespace
+
+void LayoutCanvases() {
+    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
+        canvas->ApplyRootLayout();
+        LayoutChildren(*canvas->gameObject(), canvas->rect());
+    }
+}
+
+bool CanvasShown(const Canvas& canvas) {
+    if (canvas.renderMode() != RenderMode::ScreenSpaceCamera || !canvas.worldCamera()) return true;
+    return canvas.worldCamera()->isActiveAndEnabled();
+}
+
+void WalkCanvas(Canvas& canvas, const std::function<void(const CanvasNode&)>& visit) {
+    Walk(*canvas.gameObject(), CanvasNode{}, visit);
+}
+
+}  // namespace Engine

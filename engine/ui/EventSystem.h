@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEvents.h"
+#include <map>
+#include <vector>
+
+namespace Engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+
+struct RaycastResult {
+    Graphic* graphic = nullptr;
+    GameObject* gameObject = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+// Hands pointers to the interface once a frame: down, up, click, drag, enter and exit go to the
+// top-most raycast-target graphic under the pointer (the last drawn: canvas order, then hierarchy
+// order) and from there up to the nearest object that handles them. Keeps the selection.
+class EventSystem {
+public:
+    // The running engine's event system, or null.
+    static EventSystem* current();
+    EventSystem();
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    GameObject* currentSelectedGameObject() const { return m_Selected.Get(); }
+    void SetSelectedGameObject(GameObject* go);
+
+    // Raycast-target graphics under a window point (y down), top-most first.
+    std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
+    GameObject* RaycastTop(Vec2 screenPoint) const;
+    // How far a pressed pointer moves before it drags, in pixels of this screen.
+    static float DragThreshold();
+
+    // One frame of Input's pointers; layouts must be current.
+    void Process();
+
+private:
+    void Press(PointerEventData& d, GameObject* over);
+    void Release(PointerEventData& d, GameObject* over);
+    void Move(PointerEventData& d);
+    void Hover(PointerEventData& d, GameObject* over);
+
+    std::map<int, PointerEventData> m_Pointers;
+    Ref<GameObject> m_Selected;
+};
+
+}  // namespace Engine

@@ -1,0 +1,115 @@
+#include "engine/ui/Sprite.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/TypeRegistry.h"
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace Engine {
+
+VR_REGISTER_ASSET(Sprite);
+
+void Sprite::Reflect(Reflector& r) {
+    r.Field("file", m_File);
+    r.Field("shape", m_Spec.shape);
+    r.Field("size", m_Spec.size);
+    r.Field("color", m_Spec.color);
+    r.Field("cornerRadius", m_Spec.cornerRadius);
+    r.Field("thickness", m_Spec.thickness);
+    r.Field("border", m_Border);
+}
+
+void Sprite::OnLoaded() {
+    const std::string asset = "assets/" + path() + ".json";
+    if (m_File.empty() == (m_Spec.shape == SpriteShape::None))
+        throw ContentError(asset, "", m_File.empty() ? "shape" : "file", "a sprite names either a file or a shape");
+    if (m_File.empty()) {
+        if (m_Spec.size.x < 1 || m_Spec.size.y < 1)
+            throw ContentError(asset, "", "size", "a generated sprite needs a size of at least 1 x 1 pixels");
+        Generate();
+        return;
+    }
+    try {
+        LoadFile();
+    } catch (const std::runtime_error& e) {
+        throw ContentError(asset, "", "file", e.what());
+    }
+}
+
+std::unique_ptr<Sprite> Sprite::FromShape(const SpriteShapeSpec& spec) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->m_Spec = spec;
+    sprite->Generate();
+    return sprite;
+}
+
+Vec2 Sprite::size() const {
+    return m_Texture ? Vec2(static_cast<float>(m_Texture->width()), static_cast<float>(m_Texture->height())) : Vec2(0);
+}
+
+void Sprite::LoadFile() {
+    const std::string relative = "sprites/" + m_File;
+    const std::string file = Content::ContentPath(relative);
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!data) throw std::runtime_error("cannot read " + relative + ": " + stbi_failure_reason());
+    std::vector<uint8_t> pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(data);
+    m_Texture = std::make_shared<const Texture>(w, h, TextureFormat::RGBA8, std::move(pixels));
+}
+
+void Sprite::Generate() {
+    const int w = static_cast<int>(std::lround(m_Spec.size.x));
+    const int h = static_cast<int>(std::lround(m_Spec.size.y));
+    m_Texture = std::make_shared<const Texture>(w, h, TextureFormat::RGBA8, RasterizeShape(m_Spec, w, h));
+    if (m_Spec.shape == SpriteShape::RoundedBox) {
+        const float r = std::min(m_Spec.cornerRadius, std::min(m_Spec.size.x, m_Spec.size.y) * 0.5f);
+        m_Border = {r, r, r, r};
+    }
+}
+
+namespace {
+// Signed distance from a pixel centre to the shape's edge, negative inside.
+float ShapeDistance(const SpriteShapeSpec& spec, Vec2 p, Vec2 half) {
+    const float radius = std::min(half.x, half.y);
+    switch (spec.shape) {
+        case SpriteShape::Circle: return glm::length(p) - radius;
+        case SpriteShape::Ring: return std::abs(glm::length(p) - (radius - spec.thickness * 0.5f)) - spec.thickness * 0.5f;
+        case SpriteShape::RoundedBox: {
+            const float r = std::clamp(spec.cornerRadius, 0.0f, radius);
+            const Vec2 q = glm::abs(p) - half + Vec2(r);
+            return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+        }
+        case SpriteShape::None: break;
+    }
+    return 1;
+}
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+}  // namespace
+
+std::vector<uint8_t> RasterizeShape(const SpriteShapeSpec& spec, int width, int height) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    const Vec2 half{width * 0.5f, height * 0.5f};
+    uint8_t* out = pixels.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, out += 4) {
+            const Vec2 p{x + 0.5f - half.x, y + 0.5f - half.y};
+            const float coverage = Clamp01(0.5f - ShapeDistance(spec, p, half));
+            out[0] = Byte(spec.color.r);
+            out[1] = Byte(spec.color.g);
+            out[2] = Byte(spec.color.b);
+            out[3] = Byte(spec.color.a * coverage);
+        }
+    }
+    return pixels;
+}
+
+}  // namespace Engine

@@ -1,0 +1,228 @@
+#include "PhysicsKit.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+
+using Engine::GameObject;
+using Engine::LayerMask;
+using Engine::Layers;
+using Engine::Physics;
+using Engine::RaycastHit;
+using Engine::Vec3;
+
+namespace {
+
+enum class Cast { Ray, Sphere, Box };
+
+const char* CastName(Cast c) { return c == Cast::Ray ? "Ray" : c == Cast::Sphere ? "Sphere" : "Box"; }
+
+bool CastOnce(Cast kind, Vec3 origin, Vec3 direction, RaycastHit& hit, float distance, LayerMask mask) {
+    switch (kind) {
+        case Cast::Ray: return Physics::Raycast(origin, direction, hit, distance, mask);
+        case Cast::Sphere: return Physics::SphereCast(origin, 0.2f, direction, hit, distance, mask);
+        case Cast::Box:
+            return Physics::BoxCast(origin, {0.25f, 0.25f, 0.25f}, direction, hit, Engine::Quat(1, 0, 0, 0), distance,
+                                    mask);
+    }
+    return false;
+}
+
+std::vector<RaycastHit> CastAll(Cast kind, Vec3 origin, Vec3 direction, float distance, LayerMask mask) {
+    switch (kind) {
+        case Cast::Ray: return Physics::RaycastAll(origin, direction, distance, mask);
+        case Cast::Sphere: return Physics::SphereCastAll(origin, 0.2f, direction, distance, mask);
+        case Cast::Box:
+            return Physics::BoxCastAll(origin, {0.25f, 0.25f, 0.25f}, direction, Engine::Quat(1, 0, 0, 0), distance,
+                                       mask);
+    }
+    return {};
+}
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> out;
+    for (const auto& h : hits) out.push_back(h.collider->name());
+    return out;
+}
+
+GameObject* OnLayer(GameObject* go, const char* layer) {
+    go->SetLayer(Layers::NameToLayer(layer));
+    return go;
+}
+
+// Along +z from the origin: a wall at 3, a trigger at 6, an ignored box at 9.
+void BuildRow() {
+    OnLayer(::Test::MakeBox("Wall", {0, 0, 3}), "RangeWall");
+    OnLayer(::Test::MakeBox("Trigger", {0, 0, 6}, {1, 1, 1}, true), "Default");
+    OnLayer(::Test::MakeBox("Hidden", {0, 0, 9}), "Ignore Raycast");
+}
+
+struct MaskCase {
+    Cast cast;
+    const char* maskName;
+    LayerMask mask;
+    std::vector<std::string> expected;  // the nearest first
+};
+
+class CastMasks : public testing::TestWithParam<MaskCase> {};
+
+TEST_P(CastMasks, OnlyCollidersOnLayersOfTheMaskAreHit) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    BuildRow();
+    const MaskCase& c = GetParam();
+    RaycastHit hit;
+    const bool any = CastOnce(c.cast, {0, 0, 0}, {0, 0, 1}, hit, 100, c.mask);
+    ASSERT_EQ(any, !c.expected.empty());
+    if (any) {
+        EXPECT_EQ(hit.collider->name(), c.expected.front());
+    }
+    EXPECT_EQ(Names(CastAll(c.cast, {0, 0, 0}, {0, 0, 1}, 100, c.mask)), c.expected);
+}
+
+// The fixture's settings put "RangeWall" on layer 8.
+constexpr uint32_t kRangeWallBit = 1u << 8;
+
+std::vector<MaskCase> MaskCases() {
+    std::vector<MaskCase> cases;
+    const LayerMask wallAndIgnored{kRangeWallBit | 1u << Layers::kIgnoreRaycast};
+    for (Cast cast : {Cast::Ray, Cast::Sphere, Cast::Box}) {
+        cases.push_back({cast, "DefaultRaycastLayers", Layers::kDefaultRaycastLayers, {"Wall", "Trigger"}});
+        cases.push_back({cast, "AllLayers", Layers::kAllLayers, {"Wall", "Trigger", "Hidden"}});
+        cases.push_back({cast, "Default", LayerMask{1}, {"Trigger"}});
+        cases.push_back({cast, "WallAndIgnored", wallAndIgnored, {"Wall", "Hidden"}});
+        cases.push_back({cast, "Nothing", LayerMask{0}, {}});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, CastMasks, testing::ValuesIn(MaskCases()),
+                         [](const auto& info) { return std::string(CastName(info.param.cast)) + info.param.maskName; });
+
+class CastKinds : public testing::TestWithParam<Cast> {};
+
+TEST_P(CastKinds, CollidersOverlappedAtTheStartAreNotReported) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    ::Test::MakeBox("Around", {0, 0, 0}, {2, 2, 2});
+    ::Test::MakeBox("Ahead", {0, 0, 5});
+    RaycastHit hit;
+    ASSERT_TRUE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 1}, hit, 10, Layers::kAllLayers));
+    EXPECT_EQ(hit.collider->name(), "Ahead");
+    EXPECT_EQ(Names(CastAll(GetParam(), {0, 0, 0}, {0, 0, 1}, 10, Layers::kAllLayers)),
+              std::vector<std::string>{"Ahead"});
+    // Started just outside, the same box is hit at once.
+    ASSERT_TRUE(CastOnce(GetParam(), {0, 0, -1.3f}, {0, 0, 1}, hit, 10, Layers::kAllLayers));
+    EXPECT_EQ(hit.collider->name(), "Around");
+}
+
+TEST_P(CastKinds, CastsOfLengthZeroReportNothing) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    ::Test::MakeBox("Ahead", {0, 0, 1});
+    RaycastHit hit;
+    EXPECT_FALSE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 1}, hit, 0, Layers::kAllLayers));
+    EXPECT_FALSE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 0}, hit, 10, Layers::kAllLayers));
+    EXPECT_TRUE(CastAll(GetParam(), {0, 0, 0}, {0, 0, 1}, 0, Layers::kAllLayers).empty());
+    EXPECT_TRUE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 1}, hit, 10, Layers::kAllLayers));
+}
+
+TEST_P(CastKinds, ADisabledColliderDoesNotStopACast) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* near = ::Test::MakeBox("Near", {0, 0, 2});
+    ::Test::MakeBox("Far", {0, 0, 5});
+    RaycastHit hit;
+    near->GetComponent<Engine::BoxCollider>()->SetEnabled(false);
+    ASSERT_TRUE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 1}, hit, 10, Layers::kAllLayers));
+    EXPECT_EQ(hit.collider->name(), "Far");
+    near->GetComponent<Engine::BoxCollider>()->SetEnabled(true);
+    ASSERT_TRUE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 1}, hit, 10, Layers::kAllLayers));
+    EXPECT_EQ(hit.collider->name(), "Near");
+    near->SetActive(false);
+    ASSERT_TRUE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 1}, hit, 10, Layers::kAllLayers));
+    EXPECT_EQ(hit.collider->name(), "Far");
+}
+
+TEST_P(CastKinds, MaximumDistanceEndsTheCast) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    ::Test::MakeBox("Ahead", {0, 0, 5});
+    RaycastHit hit;
+    EXPECT_FALSE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 1}, hit, 4.0f, Layers::kAllLayers));
+    EXPECT_TRUE(CastOnce(GetParam(), {0, 0, 0}, {0, 0, 1}, hit, 4.9f, Layers::kAllLayers));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, CastKinds, testing::Values(Cast::Ray, Cast::Sphere, Cast::Box),
+                         [](const auto& info) { return std::string(CastName(info.param)); });
+
+TEST(Queries, HitsGiveThePointNormalAndDistanceOfTheSurface) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    ::Test::MakeBox("Wall", {0, 0, 5});
+    struct Row {
+        Cast cast;
+        float distance;
+    };
+    for (Row row : {Row{Cast::Ray, 4.5f}, Row{Cast::Sphere, 4.3f}, Row{Cast::Box, 4.25f}}) {
+        SCOPED_TRACE(CastName(row.cast));
+        RaycastHit hit;
+        ASSERT_TRUE(CastOnce(row.cast, {0, 0, 0}, {0, 0, 2}, hit, 10, Layers::kAllLayers));
+        EXPECT_NEAR(hit.distance, row.distance, 1e-3f);
+        EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    }
+}
+
+TEST(Queries, TheWorldSeesCodeMovesAtTheNextStep) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* wall = ::Test::MakeBox("Wall", {0, 0, 5});
+    wall->transform()->SetPosition({10, 0, 5});
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    ::Test::FixedStep(h);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    wall->transform()->SetPosition({0, 0, 5});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+TEST(Queries, OverlapsFindTriggersAndSolidsOnTheMask) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    OnLayer(::Test::MakeBox("Solid", {0, 0, 1}), "RangeWall");
+    ::Test::MakeBox("Trigger", {0, 0, -1}, {1, 1, 1}, true);
+    ::Test::MakeBox("Far", {0, 0, 5});
+    auto names = [](std::vector<Engine::Collider*> found) {
+        std::vector<std::string> out;
+        for (auto* c : found) out.push_back(c->name());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 0.6f)), (V{"Solid", "Trigger"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 0.4f)), V{});
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 0.6f, Layers::GetMask({"RangeWall"}))), V{"Solid"});
+    EXPECT_EQ(names(Physics::OverlapBox({0, 0, 0}, {0.2f, 0.2f, 0.6f})), (V{"Solid", "Trigger"}));
+    EXPECT_EQ(names(Physics::OverlapBox({0, 0, 0}, {0.2f, 0.2f, 0.6f}, Engine::QuatFromEuler({0, 90, 0}))), V{});
+}
+
+TEST(Queries, HitsOnABodysChildColliderNameTheChildAndTheBody) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* body = GameObject::Create("Body");
+    body->transform()->SetPosition({0, 0, 5});
+    auto* rb = ::Test::MakeKinematic(body);
+    GameObject* left = ::Test::MakeBox("Left", {-1, 0, 5});
+    GameObject* right = ::Test::MakeBox("Right", {1, 0, 5});
+    left->transform()->SetParent(body->transform());
+    right->transform()->SetParent(body->transform());
+    ::Test::FixedStep(h);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), right);
+    EXPECT_EQ(hit.rigidbody(), rb);
+    EXPECT_EQ(hit.transform(), body->transform());
+    ASSERT_TRUE(Physics::Raycast({-1, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), left);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    EXPECT_EQ(Physics::OverlapSphere({1, 0, 5}, 0.2f), std::vector<Engine::Collider*>{right->GetComponent<Engine::Collider>()});
+    // Code moving a child moves its part of the body.
+    left->transform()->SetLocalPosition({0, 0, 0});
+    ::Test::FixedStep(h);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), left);
+}
+
+}  // namespace
