@@ -119,9 +119,11 @@ void StepWith300Sweeps(benchmark::State& state) {
         return n;
     };
     const int hitsBefore = hits();
+    const int hooksBefore = level.runner->hooks;
     for (auto _ : state) level.runtime->Frame(kStep);
-    state.counters["hits_per_step"] =
-        static_cast<double>(hits() - hitsBefore) / static_cast<double>(state.iterations());
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["hits_per_step"] = static_cast<double>(hits() - hitsBefore) / steps;
+    state.counters["runner_hooks_per_step"] = static_cast<double>(level.runner->hooks - hooksBefore) / steps;
 }
 BENCHMARK(StepWith300Sweeps)->Unit(benchmark::kMicrosecond);
 

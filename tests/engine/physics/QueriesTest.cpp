@@ -1,6 +1,8 @@
 #include "PhysicsKit.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFilter.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -223,6 +225,19 @@ TEST(Queries, HitsOnABodysChildColliderNameTheChildAndTheBody) {
     ::Test::FixedStep(h);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider->gameObject(), left);
+}
+
+TEST(Queries, AMeshColliderIsTheHullOfItsMeshFiltersMesh) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* rock = GameObject::Create("Rock");
+    rock->transform()->SetPosition({0, 0, 5});
+    auto* collider = rock->AddComponent<Engine::MeshCollider>();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    rock->AddComponent<Engine::MeshFilter>()->SetPrimitive(Engine::PrimitiveType::Cube);
+    collider->Refresh();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 5e-3f);
 }
 
 }  // namespace

@@ -191,6 +191,16 @@ TEST(TriggerHooks, WithoutItsBodyAColliderMeetsNoStaticCollider) {
     EXPECT_EQ(HookLog::Take(), (Strings{"Gate.OnTriggerEnter(Runner)", "Runner.OnTriggerEnter(Gate)"}));
 }
 
+// As in the usual engine, so a hook can enable the behaviour that reacts to it.
+TEST(TriggerHooks, DisabledComponentsOfActiveObjectsHearHooks) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    HookLog::Take();
+    Overlap o = MakeOverlap();
+    o.runnerLog->SetEnabled(false);
+    ::Test::FixedStep(h);
+    EXPECT_EQ(HookLog::Take(), (Strings{"Gate.OnTriggerEnter(Runner)", "Runner.OnTriggerEnter(Gate)"}));
+}
+
 struct ReactCase {
     const char* name;
     // Installs reactions; the hooks of three steps are compared.
