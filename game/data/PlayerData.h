@@ -1,0 +1,54 @@
+#pragma once
+#include "game/core/SingletonAsset.h"
+#include "game/data/local/GameData.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Transform;
+}
+
+namespace Corvane::Data {
+
+// Holds the player's progress and keeps it in the save file <data folder>/data.json.
+class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
+    VR_ASSET(PlayerData)
+public:
+    static constexpr const char* m_FileName = "data.json";
+    static constexpr const char* kDamagedSuffix = ".corrupt";
+
+    void Reflect(Engine::Reflector& r) override;
+
+    // A file that does not load is kept aside as data.json.corrupt and the backup is tried; without a
+    // usable file the record starts fresh. Nothing is written here.
+    void LoadData();
+    // Replaces the record by a deep copy of itself, then writes it. A save that fails leaves the file as
+    // it was and logs one error; the next save tries again.
+    void SaveData();
+    void ResetData();
+
+    // Each reports an analytics transaction; nothing checks the balance.
+    void IncreaseCoin(int64_t _amount, const std::string& _source);
+    void DecreaseCoin(int64_t _amount, const std::string& _source);
+    // With the interface effect the credit comes one second later, when the coins reach the counter; it
+    // is lost if the scene active now is unloaded first. Raises "OnCollectMoney" at once.
+    void IncreaseInGameCoin(int32_t _amount, const std::string& _source, bool _isUIEffectActive,
+                            Engine::Transform* _uiEffectStartTransform);
+    void DecreaseInGameCoin(int32_t _amount, const std::string& _source);
+    void CreateInGameCurrencies();
+    // Banks the coins of the level; the in-game amount stays until the next CreateInGameCurrencies.
+    void SaveInGameCurrencies();
+
+    // Every save replaces this object: reach it through the instance at the moment of use. A holder of
+    // the pointer (or of an aliasing pointer to a part) keeps the old record alive, detached from the save.
+    std::shared_ptr<Local::GameData> m_Data = std::make_shared<Local::GameData>();
+
+private:
+    static std::string FilePath();
+    void StartFresh();
+    void AddInGameCoin(int64_t _amount);
+    int32_t LevelNumber() const { return m_Data->m_CurrentLevelIndex + 1; }
+};
+
+}  // namespace Corvane::Data
