@@ -44,7 +44,7 @@ std::string UsageText() {
            "                         else ~/.local/share/volleyrun)\n"
            "  --content-dir DIR      read scenes, templates and assets from DIR\n"
            "  --scene NAME           boot the named scene instead of the game's boot scene\n"
-           "  --remote-config FILE   the remote-configuration source (JSON)\n"
+           "  --remote-config FILE   the remote-configuration source (JSON; else $VOLLEYRUN_REMOTE_CONFIG)\n"
            "  --input-script FILE    timed input (taps, drags, keys) as a JSON list\n"
            "  --trace-events         write every bus event to stderr, one line each\n"
            "  --screenshot FILE      render the frame at --at-seconds S to a PNG and quit\n"
