@@ -1,6 +1,7 @@
-// Frame time with 500 and 2,000 primitive renderers in a 540 x 960 window, and the engine's own share of
-// it (culling, property resolution, batching, instance upload and draw calls). Needs a display: run it
-// under xvfb-run, e.g. LP_NUM_THREADS=2 xvfb-run -a bench_render_frame, for Mesa's software OpenGL.
+// Frame time with 500 and 2,000 primitive renderers in a 540 x 960 window. engine_ms is the engine's own
+// work (culling, level of detail, property resolution, sorting, batching, instance packing); submit_ms
+// the time inside the OpenGL calls (instance upload and draw calls; a software driver also shades
+// vertices and bins triangles there). Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -76,8 +77,7 @@ void RenderFrame(benchmark::State& state) {
         submit += renderer->stats().submitMs;
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["engine_cpu_ms"] = (prepare + submit) / frames;
-    state.counters["prepare_ms"] = prepare / frames;
+    state.counters["engine_ms"] = prepare / frames;
     state.counters["submit_ms"] = submit / frames;
     state.counters["draws"] = static_cast<double>(renderer->stats().draws);
     state.counters["batches"] = static_cast<double>(renderer->stats().batches);

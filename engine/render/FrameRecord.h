@@ -10,6 +10,7 @@ namespace Engine::Render {
 struct RecordedDraw {
     std::string object;
     std::string mesh;
+    size_t triangles = 0;  // of the level of detail drawn
     std::string material;  // the asset's path, empty for one made by code
     ShaderKind shader = ShaderKind::Lit;
     // The material's values with the renderer's overrides laid over them.

@@ -34,7 +34,8 @@ void NullBackend::DrawPass(const CameraPass& pass) {
     out.draws.reserve(pass.items.size());
     for (size_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
-        out.draws.push_back({item.renderer->name(), item.mesh->name(), item.material->path(), item.material->shader(),
+        out.draws.push_back({item.renderer->name(), item.mesh->name(), item.mesh->triangles().size() / 3,
+                             item.material->path(), item.material->shader(),
                              item.material->properties().Merged(item.renderer->overrides()), pass.instances[i].model});
     }
     for (const TextDraw& t : pass.texts) out.texts.push_back({t.label->name(), t.label->text(), t.color, t.model});

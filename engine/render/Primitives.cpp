@@ -81,9 +81,9 @@ struct Detail {
     int segments;
     int steps;
 };
-constexpr Detail kDetails[] = {{20, 12}, {12, 8}, {8, 4}};
+constexpr Detail kDetails[] = {{20, 12}, {12, 8}, {8, 4}, {6, 3}};
 // A level is drawn while the mesh spans less of the view's height than this.
-constexpr float kLodScreenHeights[] = {1e9f, 0.12f, 0.04f};
+constexpr float kLodScreenHeights[] = {1e9f, 0.25f, 0.08f, 0.035f};
 
 std::unique_ptr<Mesh> Sphere(Detail d) {
     std::vector<ProfilePoint> profile;

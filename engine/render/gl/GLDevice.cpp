@@ -46,8 +46,10 @@ glm::mat3 RayBasis(const FrameConstants& k) {
 
 GLDevice::GLDevice() {
     if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is not available");
-    m_Mesh = std::make_unique<GLProgram>("mesh", std::initializer_list<const char*>{Shaders::kMeshVertex},
-                                         std::initializer_list<const char*>{Shaders::kFog, Shaders::kMeshFragment});
+    m_Lit = std::make_unique<GLProgram>("lit", std::initializer_list<const char*>{Shaders::kLit, Shaders::kMeshVertex},
+                                        std::initializer_list<const char*>{Shaders::kLit, Shaders::kFog, Shaders::kMeshFragment});
+    m_Unlit = std::make_unique<GLProgram>("unlit", std::initializer_list<const char*>{Shaders::kMeshVertex},
+                                          std::initializer_list<const char*>{Shaders::kFog, Shaders::kMeshFragment});
     m_Sky = std::make_unique<GLProgram>("sky", std::initializer_list<const char*>{Shaders::kSkyVertex},
                                         std::initializer_list<const char*>{Shaders::kSkyFragment});
     m_Text = std::make_unique<GLProgram>("text", std::initializer_list<const char*>{Shaders::kTextVertex},
@@ -198,12 +200,13 @@ GLuint GLDevice::Upload(const Texture& texture) {
 void GLDevice::Clear(const FrameConstants& k) {
     glDepthMask(GL_TRUE);
     switch (k.clear) {
-        case CameraClear::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;
+        // The sky paints what the opaque draws leave uncovered, after them.
+        case CameraClear::Sky:
+        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClear::SolidColor:
             glClearColor(k.background.r, k.background.g, k.background.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClear::Nothing: break;
     }
 }
@@ -254,16 +257,19 @@ void GLDevice::UploadInstances(const std::vector<InstanceData>& instances) {
 }
 
 void GLDevice::DrawBatches(const CameraPass& pass, BatchIterator first, BatchIterator last) {
+    if (first == last) return;
     const FrameConstants& k = pass.constants;
-    m_Mesh->Use();
-    SetLighting(*m_Mesh, k);
-    m_Mesh->Set("uLightDirection", k.lightDirection);
-    m_Mesh->Set("uLightColor", Rgb(k.lightColor) * k.lightIntensity);
-    m_Mesh->Set("uAmbient", Rgb(k.ambient));
+    m_Lit->Use();
+    SetLighting(*m_Lit, k);
+    m_Lit->Set("uLightDirection", k.lightDirection);
+    m_Lit->Set("uLightColor", Rgb(k.lightColor) * k.lightIntensity);
+    m_Lit->Set("uAmbient", Rgb(k.ambient));
+    m_Unlit->Use();
+    SetLighting(*m_Unlit, k);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
-    int lit = -1;
+    const GLProgram* current = m_Unlit.get();
     bool blending = false;
     for (BatchIterator it = first; it != last; ++it) {
         const Batch& b = *it;
@@ -278,24 +284,27 @@ void GLDevice::DrawBatches(const CameraPass& pass, BatchIterator first, BatchIte
             }
             glDepthMask(blending ? GL_FALSE : GL_TRUE);
         }
-        const int wantLit = b.shader == ShaderKind::Unlit ? 0 : 1;
-        if (wantLit != lit) m_Mesh->Set("uLit", lit = wantLit);
+        const GLProgram* program = b.shader == ShaderKind::Unlit ? m_Unlit.get() : m_Lit.get();
+        if (program != current) (current = program)->Use();
         GpuMesh& gpu = Upload(*b.mesh);
         glBindVertexArray(InstancedVao(gpu));
         glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
-        const size_t base = b.first * sizeof(InstanceData);
-        constexpr GLsizei stride = sizeof(InstanceData);
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, model) + c * sizeof(Vec4)));
-        glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, normal0)));
-        glVertexAttribPointer(8, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, normal1)));
-        glVertexAttribPointer(9, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, normal2)));
-        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, color)));
-        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, emission)));
+        PointInstanceAttributes(b.first * sizeof(InstanceData));
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void GLDevice::PointInstanceAttributes(size_t base) {
+    constexpr GLsizei stride = sizeof(InstanceData);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, model) + c * sizeof(Vec4)));
+    glVertexAttribPointer(7, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, normal0)));
+    glVertexAttribPointer(8, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, normal1)));
+    glVertexAttribPointer(9, 3, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, normal2)));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, color)));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, emission)));
 }
 
 void GLDevice::DrawTexts(const CameraPass& pass) {

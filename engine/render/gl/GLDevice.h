@@ -50,9 +50,11 @@ private:
     void UploadInstances(const std::vector<InstanceData>& instances);
     using BatchIterator = std::vector<Batch>::const_iterator;
     void DrawBatches(const CameraPass& pass, BatchIterator first, BatchIterator last);
+    // The instance attributes of the bound mesh, read from `base` bytes into the instance buffer.
+    void PointInstanceAttributes(size_t base);
     void DrawTexts(const CameraPass& pass);
 
-    std::unique_ptr<GLProgram> m_Mesh, m_Sky, m_Text, m_Overlay;
+    std::unique_ptr<GLProgram> m_Lit, m_Unlit, m_Sky, m_Text, m_Overlay;
     std::unordered_map<uint64_t, GpuMesh> m_Meshes;
     std::unordered_map<uint64_t, GpuTexture> m_Textures;
     GLuint m_InstanceBuffer = 0;

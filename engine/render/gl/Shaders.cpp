@@ -2,21 +2,23 @@
 
 namespace Engine::Render::Shaders {
 
+const char* const kLit = "#define LIT\n";
+
 const char* const kFog = R"(
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-uniform vec3 uCameraPosition;
-vec3 ApplyFog(vec3 color, vec3 world) {
-    float d = length(world - uCameraPosition);
+vec3 ApplyFog(vec3 color, float distance) {
     float visible = 1.0;
-    if (uFogMode == 1) visible = (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4);
-    else if (uFogMode == 2) visible = exp(-uFogParams.z * d);
-    else if (uFogMode == 3) visible = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+    if (uFogMode == 1) visible = (uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4);
+    else if (uFogMode == 2) visible = exp(-uFogParams.z * distance);
+    else if (uFogMode == 3) visible = exp(-(uFogParams.z * distance) * (uFogParams.z * distance));
     return mix(uFogColor, color, clamp(visible, 0.0, 1.0));
 }
 )";
 
+// Per-instance values reach the fragments flat: software rasterisers then set up only the varyings
+// that change across a triangle.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -30,42 +32,57 @@ layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iEmission;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+flat out vec4 vColor;
+#ifdef LIT
 out vec3 vNormal;
-out vec4 vColor;
-out vec4 vEmission;
+out vec3 vToEye;
+flat out vec4 vEmission;
+#else
+out float vDistance;
+#endif
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vColor = iColor;
+#ifdef LIT
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vToEye = uCameraPosition - world.xyz;
     vEmission = iEmission;
+#else
+    vDistance = length(uCameraPosition - world.xyz);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 vWorld;
+flat in vec4 vColor;
+#ifdef LIT
 in vec3 vNormal;
-in vec4 vColor;
-in vec4 vEmission;
-uniform int uLit;
+in vec3 vToEye;
+flat in vec4 vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+#else
+in float vDistance;
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef LIT
+    float distance = length(vToEye);
+    vec3 n = normalize(vNormal);
+    vec3 toLight = -uLightDirection;
+    float diffuse = max(dot(n, toLight), 0.0);
+    vec3 halfway = normalize(toLight + vToEye / max(distance, 1e-4));
+    float gloss = clamp(vEmission.a, 0.0, 1.0);
+    float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), mix(4.0, 128.0, gloss)) * gloss * 0.5 : 0.0;
+    vec3 color = vColor.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * specular + vEmission.rgb;
+#else
+    float distance = vDistance;
     vec3 color = vColor.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        vec3 toLight = -uLightDirection;
-        float diffuse = max(dot(n, toLight), 0.0);
-        vec3 halfway = normalize(toLight + normalize(uCameraPosition - vWorld));
-        float gloss = clamp(vEmission.a, 0.0, 1.0);
-        float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), mix(4.0, 128.0, gloss)) * gloss * 0.5 : 0.0;
-        color = color * (uAmbient + uLightColor * diffuse) + uLightColor * specular + vEmission.rgb;
-    }
-    fragColor = vec4(ApplyFog(color, vWorld), vColor.a);
+#endif
+    fragColor = vec4(ApplyFog(color, distance), vColor.a);
 }
 )";
 
@@ -96,11 +113,12 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUV;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
 out vec2 vUV;
-out vec3 vWorld;
+out float vDistance;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vDistance = length(uCameraPosition - world.xyz);
     vUV = aUV;
     gl_Position = uViewProjection * world;
 }
@@ -108,14 +126,14 @@ void main() {
 
 const char* const kTextFragment = R"(
 in vec2 vUV;
-in vec3 vWorld;
+in float vDistance;
 uniform sampler2D uAtlas;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
     float coverage = texture(uAtlas, vUV).r;
     if (coverage < 0.01) discard;
-    fragColor = vec4(ApplyFog(uColor.rgb, vWorld), uColor.a * coverage);
+    fragColor = vec4(ApplyFog(uColor.rgb, vDistance), uColor.a * coverage);
 }
 )";
 

@@ -156,6 +156,19 @@ TEST(Batching, OpaqueByShaderAndMeshThenTransparentFarToNear) {
     EXPECT_EQ(h.runtime().GetModule<Engine::Render::RenderModule>()->stats().batches, 6u);
 }
 
+TEST(LevelOfDetail, FarShapesDrawFewerTriangles) {
+    ::Test::Harness h;
+    ::Test::MakeCamera("Camera", {0, 0, -10}, {0, 0, 0});
+    ::Test::MakeShape("Near", PrimitiveType::Sphere, {0, 0, -5});
+    ::Test::MakeShape("Far", PrimitiveType::Sphere, {0, 0, 200});
+    ::Test::MakeShape("Box", PrimitiveType::Cube, {0, 0, 200});
+    h.Step();
+    const auto& full = *Engine::GetPrimitiveMesh(PrimitiveType::Sphere);
+    EXPECT_EQ(Pass("Camera").Find("Near")->triangles, full.triangles().size() / 3);
+    EXPECT_EQ(Pass("Camera").Find("Far")->triangles, full.lods().back().mesh->triangles().size() / 3);
+    EXPECT_EQ(Pass("Camera").Find("Box")->triangles, 12u);
+}
+
 TEST(Batching, ModelMatricesAreTheWorldTransforms) {
     ::Test::Harness h;
     ::Test::MakeCamera("Camera", {0, 0, -10}, {0, 0, 0});

@@ -18,8 +18,7 @@ class Primitive : public testing::TestWithParam<PrimitiveCase> {};
 
 // With clockwise-from-the-front winding, a triangle's cross product points out of its front, the way
 // the vertex normals point; the wrong winding would be culled away when drawn.
-TEST_P(Primitive, TrianglesFaceTheirNormals) {
-    const Mesh& mesh = *Engine::GetPrimitiveMesh(GetParam().type);
+void ExpectTrianglesFaceTheirNormals(const Mesh& mesh) {
     const auto& v = mesh.vertices();
     const auto& n = mesh.normals();
     ASSERT_EQ(n.size(), v.size());
@@ -30,6 +29,33 @@ TEST_P(Primitive, TrianglesFaceTheirNormals) {
         const Vec3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
         const Vec3 normal = n[t[i]] + n[t[i + 1]] + n[t[i + 2]];
         ASSERT_GT(glm::dot(face, normal), 0.0f) << "triangle " << i / 3;
+    }
+}
+
+// With clockwise-from-the-front winding, a triangle's cross product points out of its front, the way
+// the vertex normals point; the wrong winding would be culled away when drawn.
+TEST_P(Primitive, TrianglesFaceTheirNormalsAtEveryLevelOfDetail) {
+    const Mesh& mesh = *Engine::GetPrimitiveMesh(GetParam().type);
+    ExpectTrianglesFaceTheirNormals(mesh);
+    for (const auto& lod : mesh.lods()) {
+        SCOPED_TRACE(lod.screenHeight);
+        ExpectTrianglesFaceTheirNormals(*lod.mesh);
+    }
+}
+
+TEST_P(Primitive, CoarserLevelsTakeOverAsTheMeshShrinksOnScreen) {
+    const Mesh& mesh = *Engine::GetPrimitiveMesh(GetParam().type);
+    EXPECT_EQ(&mesh.ForScreenHeight(1.0f), &mesh);
+    size_t previous = mesh.triangles().size();
+    float threshold = 1e9f;
+    for (const auto& lod : mesh.lods()) {
+        EXPECT_LT(lod.mesh->triangles().size(), previous);
+        EXPECT_LT(lod.screenHeight, threshold);
+        EXPECT_EQ(&mesh.ForScreenHeight(lod.screenHeight * 0.99f), lod.mesh.get());
+        // Culling tests the finest level's bounds, which must hold the coarser ones.
+        for (int axis = 0; axis < 3; ++axis) EXPECT_LE(lod.mesh->bounds().extents[axis], mesh.bounds().extents[axis] + 1e-6f);
+        previous = lod.mesh->triangles().size();
+        threshold = lod.screenHeight;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "engine/core/Asset.h"
+#include "engine/core/ContentError.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TextLayout.h"
 #include "tests/harness/Harness.h"
@@ -88,6 +90,21 @@ TEST(TextLabel, GlyphMeshFollowsTheTextAndIsCentredOnTheObject) {
     label->SetText("GO!");
     EXPECT_EQ(label->GlyphMesh().vertices().size(), 12u);
     EXPECT_GT(label->GlyphMesh().version(), before);
+}
+
+TEST(FontAsset, FindsSystemFontsAndNamesAMissingFile) {
+    ::Test::Harness h(::Test::FixtureDir("render"));
+    auto* bold = Engine::AssetDatabase::Load<Engine::Font>("Fonts/Bold");
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(&bold->face(), &FontFace::Default());
+    try {
+        Engine::AssetDatabase::Load("Fonts/Missing");
+        FAIL() << "loaded";
+    } catch (const Engine::ContentError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("assets/Fonts/Missing.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("nowhere/Missing.ttf"), std::string::npos) << what;
+    }
 }
 
 }  // namespace
