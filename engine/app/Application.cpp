@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/WindowDriver.h"
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -30,7 +31,8 @@ std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         if ((x && *x) || (wayland && *wayland)) {
             if (auto window = CreateWindowDriver(WindowConfig{})) return window;
-            std::fprintf(stderr, "volleyrun: the window could not be opened; running headless\n");
+            std::fprintf(stderr, "volleyrun: the window could not be opened (%s); running headless\n",
+                         WindowDriverError().c_str());
         } else {
             std::fprintf(stderr, "volleyrun: no display found; running headless\n");
         }
@@ -43,13 +45,22 @@ bool TimeIsUp(const AppOptions& o) {
     return o.seconds && Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds;
 }
 
+// Esc toggles the pause; an unfocused window holds it until the focus returns.
+void UpdatePause(Runtime& runtime, const Driver& driver, bool& escPaused) {
+    if (driver.headless()) return;
+    if (Input::GetKeyDown(Key::Escape)) escPaused = !escPaused;
+    runtime.SetPaused(escPaused || WindowFocusLost());
+}
+
 // Runs frames until a limit, a quit request, a signal or the window closing; returns the exit status.
 int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
     const bool wantShot = !o.screenshot.empty();
     const double shotTime = o.atSeconds.value_or(0.0);
+    bool escPaused = false;
     while (!g_Interrupted && !runtime.quitRequested() && !TimeIsUp(o)) {
         float delta = 0;
         if (!driver.BeginFrame(delta)) break;
+        UpdatePause(runtime, driver, escPaused);
         runtime.Frame(delta);
         if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
             const bool ok = driver.CaptureFrame(o.screenshot);

@@ -46,7 +46,7 @@ void Runtime::Frame(float unscaledDelta) {
     auto& t = Time::s;
     t.unscaledDeltaTime = unscaledDelta;
     t.unscaledTime += unscaledDelta;
-    t.deltaTime = std::min(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
+    t.deltaTime = m_Paused ? 0.0f : std::min(unscaledDelta, t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
     ++t.frameCount;
 

@@ -53,6 +53,9 @@ public:
     // OnApplicationQuit on every component, then modules; the caller ends the loop.
     void Quit();
     void RequestQuit() { m_QuitRequested = true; }
+    // While paused, game time stands still whatever the time scale; real time goes on.
+    void SetPaused(bool paused) { m_Paused = paused; }
+    bool paused() const { return m_Paused; }
     bool quitRequested() const { return m_QuitRequested; }
 
     template <class T>
@@ -117,6 +120,7 @@ private:
     uint64_t m_NextTaskId = 1;
     uint64_t m_WaitSequence = 0;
     bool m_QuitRequested = false;
+    bool m_Paused = false;
     bool m_Quitted = false;
 };
 

@@ -54,3 +54,22 @@ TEST(Random, RangesAndSeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Time, PauseHoldsGameTimeWhileRealTimeGoesOn) {
+    ::Test::Harness h;
+    Engine::Time::SetTimeScale(2);
+    h.Step(6);
+    const float before = Engine::Time::time();
+    h.runtime().SetPaused(true);
+    h.Step(30);
+    EXPECT_FLOAT_EQ(Engine::Time::time(), before);
+    EXPECT_NEAR(Engine::Time::unscaledTime(), 0.6f, 1e-4f);
+    h.runtime().SetPaused(false);
+    h.Step();
+    EXPECT_NEAR(Engine::Time::time() - before, 2.0f / 60.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 2);
+}
+
+}  // namespace
