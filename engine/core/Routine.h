@@ -97,7 +97,8 @@ WaitAwaiter Seconds(double seconds);
 WaitAwaiter SecondsRealtime(double seconds);
 WaitAwaiter EndOfFrame();
 WaitAwaiter FixedStep();
-// The condition is tested at once, then once per frame.
+// The condition is tested at once, then once per frame. With g++ 12, name a condition whose lambda
+// captures anything with a destructor before the co_await: a temporary one is destroyed twice.
 WaitAwaiter Until(std::function<bool()> condition);
 WaitAwaiter While(std::function<bool()> condition);
 }  // namespace Wait

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
+// Kept private to this file: Dear ImGui links its own copy of stb_truetype by the same names.
+#define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 

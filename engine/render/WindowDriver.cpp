@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Png.h"
 #include "engine/render/gl/GLDevice.h"
+#include "engine/services/LowMemory.h"
 #include <SDL.h>
 #include <ctime>
 #include <filesystem>
@@ -120,6 +121,7 @@ bool WindowDriver::CaptureFrame(const std::string& path) {
 void WindowDriver::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: m_Quit = true; break;
+        case SDL_APP_LOWMEMORY: LowMemory::Raise(); break;
         case SDL_WINDOWEVENT: HandleWindow(e.window); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(e.key); break;

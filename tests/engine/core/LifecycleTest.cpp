@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lifecycle, CreationWakesAtOnceAndStartsBeforeTheFirstUpdate) {
     ::Test::Harness h;
     TakeEvents();
-    Tree tree = MakeTree();
+    MakeTree();
     EXPECT_EQ(TakeEvents(), (Strings{"P.Awake", "P.OnEnable", "C.Awake", "C.OnEnable"}));
     h.Step();
     EXPECT_EQ(TakeEvents(), (Strings{"P.Start", "C.Start", "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}));

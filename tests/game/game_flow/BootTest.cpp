@@ -1,0 +1,154 @@
+#include "game/data/RemoteVariables.h"
+#include "tests/game/game_flow/BootRun.h"
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using Corvane::Data::RemoteVariables;
+using Corvane::Managers::GameManager;
+using FlowTest::BootRun;
+
+namespace BootTest {
+
+const std::vector<std::string> kFirstLevelEvents = {"LevelClearStart", "LevelClearEnd", "LevelSetupStart",
+                                                     "LevelSetupEnd", "WaitTapToPlayStart"};
+
+TEST(GameManagerBoot, FromTheBootSceneAloneLoadsTheInterfaceAndStartsAtTheFirstState) {
+    BootRun run;
+    run.Step();
+    EXPECT_EQ(run.game().m_State, GameManager::State::Initializing);
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    EXPECT_EQ(run.game().m_DebugSceneName, "");
+    EXPECT_EQ(run.Names(), kFirstLevelEvents);
+    for (const std::string& e : run.events) EXPECT_NE(e.find(R"({"levelindex":0})"), std::string::npos) << e;
+    EXPECT_EQ(run.LoadedScenes(), (std::vector<std::string>{"Boot", "UIScene", "Level01"}));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Level01");
+    EXPECT_EQ(run.game().m_State, GameManager::State::WaitingTapToPlay);
+    EXPECT_GT(run.game().m_LevelLoadProgression, 0.0f) << "the load reported its progress";
+}
+
+TEST(GameManagerBoot, WithTheInterfaceAndALevelOpenRemembersTheLevelAndReloadsTheInterface) {
+    BootRun run({"Boot", "UIScene", "Level07"});
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    EXPECT_EQ(run.game().m_DebugSceneName, "Level07");
+    std::vector<std::string> sceneLines;
+    for (const auto& line : run.h.log())
+        if (line.condition.rfind("scene ", 0) == 0) sceneLines.push_back(line.condition);
+    EXPECT_EQ(sceneLines, (std::vector<std::string>{"scene loaded Boot", "scene loaded UIScene", "scene loaded Level07",
+                                                    "scene unloaded UIScene", "scene unloaded Level07",
+                                                    "scene loaded UIScene", "scene loaded Level01"}));
+    // Debug mode is off, so the level comes from the list, not from the remembered scene.
+    EXPECT_EQ(run.LoadedScenes(), (std::vector<std::string>{"Boot", "UIScene", "Level01"}));
+}
+
+TEST(GameManagerBoot, InDebugModeTheRememberedLevelIsPlayed) {
+    BootRun run({"Boot", "UIScene", "Level07"});
+    // The boot has taken the remote records in its first frame; the switch is set after that.
+    run.Step();
+    RemoteVariables::Instance()->m_Parameters.m_IsDebug = true;
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    EXPECT_EQ(run.LoadedScenes(), (std::vector<std::string>{"Boot", "UIScene", "Level07"}));
+}
+
+struct LevelList {
+    LevelList() { EXPECT_TRUE(run.StepUntilHeard("WaitTapToPlayStart")); }
+    GameManager& Register(std::vector<std::string> origin, int loopStart) {
+        GameManager::m_OriginLevels() = std::move(origin);
+        RemoteVariables::Instance()->m_Parameters.m_StartLoopLevel = loopStart;
+        run.game().RegisterLevels();
+        return run.game();
+    }
+    BootRun run;
+};
+
+TEST(GameManagerLevels, RepeatsTheLoopPartAHundredTimesAfterTheOrder) {
+    LevelList list;
+    GameManager& game = list.Register({"A", "B", "C", "D"}, 2);
+    EXPECT_EQ(game.m_Levels.size(), 304u);
+    const std::vector<std::pair<int, std::string>> abcd = {{0, "A"}, {3, "D"}, {4, "B"}, {6, "D"}, {7, "B"}, {303, "D"}};
+    for (const auto& [index, scene] : abcd) EXPECT_EQ(game.GetLevel(index), scene) << "index " << index;
+
+    std::vector<std::string> ten;
+    for (int i = 1; i <= 10; ++i) ten.push_back("L" + std::to_string(i));
+    list.Register(ten, 3);
+    EXPECT_EQ(game.m_Levels.size(), 810u);
+    const std::vector<std::pair<int, std::string>> tens = {{9, "L10"}, {10, "L3"}, {17, "L10"}, {18, "L3"}, {809, "L10"}};
+    for (const auto& [index, scene] : tens) EXPECT_EQ(game.GetLevel(index), scene) << "index " << index;
+}
+
+TEST(GameManagerLevels, PastTheListTheRepetitionGoesOn) {
+    LevelList list;
+    GameManager& game = list.Register({"A", "B", "C", "D"}, 2);
+    const std::vector<std::pair<int, std::string>> beyond = {{304, "B"}, {305, "C"}, {306, "D"}, {307, "B"}};
+    for (const auto& [index, scene] : beyond) EXPECT_EQ(game.GetLevel(index), scene) << "index " << index;
+    for (int index : {1000, 100000, 2000000000})
+        EXPECT_EQ(game.GetLevel(index), std::string(1, "BCD"[(index - 4) % 3])) << "index " << index;
+}
+
+TEST(GameManagerLevels, ALoopStartOutsideTheOrderIsKeptWithinIt) {
+    LevelList list;
+    for (auto [start, kept] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{5, 4}, std::pair{9, 4}}) {
+        GameManager& game = list.Register({"A", "B", "C", "D"}, start);
+        EXPECT_EQ(game.LoopStartLevel(), kept) << "start " << start;
+        EXPECT_EQ(game.GetLevel(4), std::string(1, "ABCD"[kept - 1])) << "start " << start;
+        EXPECT_EQ(game.m_Levels.size(), 4u + 100u * (5u - static_cast<size_t>(kept))) << "start " << start;
+    }
+    EXPECT_TRUE(list.run.h.Logged("[GameManager] m_StartLoopLevel 9 is outside the level order; the loop starts at level 4"));
+}
+
+TEST(GameManagerLevels, AnEmptyOrderFallsBackToTheBuiltInOneWithAWarning) {
+    LevelList list;
+    GameManager& game = list.Register({}, 3);
+    EXPECT_EQ(game.GetLevel(0), "Level01");
+    EXPECT_EQ(game.GetLevel(10), "Level03");
+    EXPECT_EQ(GameManager::m_OriginLevels().size(), 10u);
+    EXPECT_TRUE(list.run.h.Logged("[GameManager] The level order is empty; the built-in order is played"));
+}
+
+int Saves(const BootRun& run) {
+    return static_cast<int>(std::count_if(run.h.log().begin(), run.h.log().end(), [](const Test::LogLine& l) {
+        return l.condition.rfind("[PlayerData]  Player Data Saved", 0) == 0;
+    }));
+}
+
+TEST(GameManagerSaving, SavesEverySavePeriodOfScaledTimeAndOnQuit) {
+    BootRun run;
+    run.h.StepSeconds(59.9);
+    EXPECT_EQ(Saves(run), 0) << "level changes and loading do not save";
+    run.h.StepSeconds(0.2);
+    EXPECT_EQ(Saves(run), 1);
+    run.h.runtime().Quit();
+    EXPECT_EQ(Saves(run), 2);
+}
+
+TEST(GameManagerSaving, TheSavePeriodIsTheRemoteParameterInScaledTime) {
+    BootRun run;
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    GameManager::m_SavePeriod(2);
+    EXPECT_EQ(RemoteVariables::Instance()->m_Parameters.m_SavePeriod, 2.0f);
+    ASSERT_TRUE(run.StepUntil([&] { return Saves(run) == 1; }, 150));
+    run.h.StepSeconds(1.9);
+    EXPECT_EQ(Saves(run), 1);
+    run.h.StepSeconds(0.2);
+    EXPECT_EQ(Saves(run), 2);
+    // At half speed the next 2 s of game time take 4 s.
+    Engine::Time::SetTimeScale(0.5f);
+    run.h.StepSeconds(3.7);
+    EXPECT_EQ(Saves(run), 2);
+    run.h.StepSeconds(0.4);
+    EXPECT_EQ(Saves(run), 3);
+}
+
+TEST(GameManagerEconomy, AddsAChartPointEveryUpdateFrequency) {
+    BootRun run;
+    run.h.StepSeconds(25);
+    const auto& chart = Corvane::Data::LocalVariables::Instance()->m_EarnedMoneyChart;
+    std::vector<float> times;
+    for (const auto& key : chart.keys) times.push_back(key.time);
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_EQ(times[0], 0.0f);
+    EXPECT_EQ(times[1], 0.5f);
+    EXPECT_NEAR(times[2], 10.0f, 0.02f);
+    EXPECT_NEAR(times[3], 20.0f, 0.02f);
+}
+
+}  // namespace BootTest
