@@ -30,9 +30,11 @@ std::vector<std::string> Reports(const char* kind) {
     return out;
 }
 
-// Through the tap and the wait for the player, up to play.
+// Through the tap and the wait for the player, up to play; the wait for the player is on here, whatever
+// the shipped state says.
 void StartPlaying(BootRun& run) {
     ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart") || run.Heard("WaitPlayerActStart"));
+    ActionOf<ActionWaitPlayerAct>("WaitPlayerAct").m_IsActive = true;
     ActionOf<ActionWaitTapToPlay>("WaitTapToPlay").m_IsTapToPlayPassed = true;
     ASSERT_TRUE(run.StepUntilHeard("WaitPlayerActStart"));
     run.game().m_IsPlayerAct = true;
@@ -52,6 +54,7 @@ std::vector<std::string> After(const BootRun& run, const std::string& event) {
 
 TEST(LevelLoop, ACompletedLevelBanksItsCoinsAndLeadsToTheNextLevel) {
     BootRun run;
+    ActionOf<ActionWaitTapToPlay>("WaitTapToPlay").m_IsActiveEveryLoop = false;
     StartPlaying(run);
     PlayerData::Instance()->IncreaseInGameCoin(70, "test", false, nullptr);
     run.ClearEvents();
@@ -78,6 +81,7 @@ TEST(LevelLoop, ACompletedLevelBanksItsCoinsAndLeadsToTheNextLevel) {
 
 TEST(LevelLoop, TheFailPathReportsTheFailureAndReplaysTheSameLevel) {
     BootRun run;
+    ActionOf<ActionWaitTapToPlay>("WaitTapToPlay").m_IsActiveEveryLoop = false;
     StartPlaying(run);
     PlayerData::Instance()->IncreaseInGameCoin(70, "test", false, nullptr);
     run.ClearEvents();
