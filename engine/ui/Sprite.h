@@ -48,7 +48,7 @@ private:
     std::shared_ptr<const Texture> m_Texture;
 };
 
-// RGBA pixels, rows from the top, of a shape with smooth (one pixel) edges in the spec's colour.
+// RGBA pixels, rows from the top, of a shape with smooth (one pixel) edges in the description's colour.
 std::vector<uint8_t> RasterizeShape(const SpriteShapeSpec& spec, int width, int height);
 
 }  // namespace Engine
