@@ -133,7 +133,7 @@ void Animator::EnterState(int index) {
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     const AnimatorController& c = *controller.Get();
     for (const TransitionCondition& cond : t.conditions) {
-        const int p = c.FindParameter(cond.parameter);
+        const int p = cond.parameterIndex;
         const Value& v = m_Values[p];
         const float number = c.parameters[p].type == AnimatorParameterType::Float ? v.f : static_cast<float>(v.i);
         bool holds = false;
@@ -159,7 +159,7 @@ bool Animator::TakeTransition() {
             if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
             if (!ConditionsHold(t)) continue;
             for (const TransitionCondition& cond : t.conditions) {
-                const int p = c.FindParameter(cond.parameter);
+                const int p = cond.parameterIndex;
                 if (c.parameters[p].type == AnimatorParameterType::Trigger) m_Values[p].b = false;
             }
             EnterState(t.toIndex);
@@ -171,7 +171,7 @@ bool Animator::TakeTransition() {
 
 float Animator::EffectiveSpeed() const {
     const AnimatorState& s = controller->states[m_State];
-    const float multiplier = s.speedParameter.empty() ? 1.0f : m_Values[controller->FindParameter(s.speedParameter)].f;
+    const float multiplier = s.speedParameterIndex < 0 ? 1.0f : m_Values[s.speedParameterIndex].f;
     return speed * s.speed * multiplier;
 }
 

@@ -55,40 +55,37 @@ int AnimatorController::FindParameter(const std::string& name) const {
 }
 
 void AnimatorController::OnLoaded() {
-    const std::string file = "assets/" + path() + ".json";
-    if (states.empty()) throw ContentError(file, "", "states", "a controller needs at least one state");
+    if (states.empty()) Fail("states", "a controller needs at least one state");
     m_DefaultState = defaultState.empty() ? 0 : FindState(defaultState);
-    if (m_DefaultState < 0) throw ContentError(file, "", "defaultState", "no state " + defaultState);
-    for (size_t i = 0; i < states.size(); ++i) {
-        const std::string& speedParameter = states[i].speedParameter;
-        if (speedParameter.empty()) continue;
-        const int p = FindParameter(speedParameter);
-        if (p < 0 || parameters[p].type != AnimatorParameterType::Float)
-            throw ContentError(file, "", "states[" + std::to_string(i) + "].speedParameter",
-                               "no float parameter " + speedParameter);
-    }
+    if (m_DefaultState < 0) Fail("defaultState", "no state " + defaultState);
+    for (size_t i = 0; i < states.size(); ++i)
+        ResolveSpeedParameter(states[i], "states[" + std::to_string(i) + "].speedParameter");
     for (size_t i = 0; i < transitions.size(); ++i)
         ResolveTransition(transitions[i], "transitions[" + std::to_string(i) + "]");
 }
 
-void AnimatorController::ResolveTransition(AnimatorTransition& t, const std::string& field) {
-    const std::string file = "assets/" + path() + ".json";
-    t.fromIndex = t.from == AnimatorTransition::kAnyState ? -1 : FindState(t.from);
-    if (t.from != AnimatorTransition::kAnyState && t.fromIndex < 0)
-        throw ContentError(file, "", field + ".from", "no state " + t.from + " (or AnyState)");
-    t.toIndex = FindState(t.to);
-    if (t.toIndex < 0) throw ContentError(file, "", field + ".to", "no state " + t.to);
-    if (t.conditions.empty() && !t.hasExitTime)
-        throw ContentError(file, "", field, "a transition needs a condition or an exit time");
-    for (size_t c = 0; c < t.conditions.size(); ++c)
-        CheckCondition(t.conditions[c], field + ".conditions[" + std::to_string(c) + "]");
+void AnimatorController::ResolveSpeedParameter(AnimatorState& s, const std::string& field) {
+    if (s.speedParameter.empty()) return;
+    s.speedParameterIndex = FindParameter(s.speedParameter);
+    if (s.speedParameterIndex < 0 || parameters[s.speedParameterIndex].type != AnimatorParameterType::Float)
+        Fail(field, "no float parameter " + s.speedParameter);
 }
 
-void AnimatorController::CheckCondition(const TransitionCondition& c, const std::string& field) const {
-    const std::string file = "assets/" + path() + ".json";
-    const int p = FindParameter(c.parameter);
-    if (p < 0) throw ContentError(file, "", field + ".parameter", "no parameter " + c.parameter);
-    const AnimatorParameterType type = parameters[p].type;
+void AnimatorController::ResolveTransition(AnimatorTransition& t, const std::string& field) {
+    t.fromIndex = t.from == AnimatorTransition::kAnyState ? -1 : FindState(t.from);
+    if (t.from != AnimatorTransition::kAnyState && t.fromIndex < 0)
+        Fail(field + ".from", "no state " + t.from + " (or AnyState)");
+    t.toIndex = FindState(t.to);
+    if (t.toIndex < 0) Fail(field + ".to", "no state " + t.to);
+    if (t.conditions.empty() && !t.hasExitTime) Fail(field, "a transition needs a condition or an exit time");
+    for (size_t c = 0; c < t.conditions.size(); ++c)
+        ResolveCondition(t.conditions[c], field + ".conditions[" + std::to_string(c) + "]");
+}
+
+void AnimatorController::ResolveCondition(TransitionCondition& c, const std::string& field) {
+    c.parameterIndex = FindParameter(c.parameter);
+    if (c.parameterIndex < 0) Fail(field + ".parameter", "no parameter " + c.parameter);
+    const AnimatorParameterType type = parameters[c.parameterIndex].type;
     const bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
     bool fits = false;
     switch (c.mode) {
@@ -99,7 +96,11 @@ void AnimatorController::CheckCondition(const TransitionCondition& c, const std:
         case ConditionMode::Equals:
         case ConditionMode::NotEqual: fits = type == AnimatorParameterType::Int; break;
     }
-    if (!fits) throw ContentError(file, "", field + ".mode", "the mode does not fit parameter " + c.parameter);
+    if (!fits) Fail(field + ".mode", "the mode does not fit parameter " + c.parameter);
+}
+
+void AnimatorController::Fail(const std::string& field, const std::string& message) const {
+    throw ContentError("assets/" + path() + ".json", "", field, message);
 }
 
 }  // namespace Engine

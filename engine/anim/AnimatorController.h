@@ -26,6 +26,9 @@ struct AnimatorState {
     float speed = 1;
     std::string speedParameter;
     void Reflect(Reflector& r);
+
+    // Resolved when the controller loads.
+    int speedParameterIndex = -1;  // -1: none
 };
 
 // If/IfNot test a bool or trigger; Greater/Less a float or int; Equals/NotEqual an int.
@@ -36,6 +39,9 @@ struct TransitionCondition {
     ConditionMode mode = ConditionMode::If;
     float threshold = 0;
     void Reflect(Reflector& r);
+
+    // Resolved when the controller loads.
+    int parameterIndex = -1;
 };
 
 // From a state (or "AnyState") to another once every condition holds and, with an exit time, the
@@ -73,8 +79,10 @@ public:
     int defaultStateIndex() const { return m_DefaultState; }
 
 private:
+    void ResolveSpeedParameter(AnimatorState& s, const std::string& field);
     void ResolveTransition(AnimatorTransition& t, const std::string& field);
-    void CheckCondition(const TransitionCondition& c, const std::string& field) const;
+    void ResolveCondition(TransitionCondition& c, const std::string& field);
+    [[noreturn]] void Fail(const std::string& field, const std::string& message) const;
     int m_DefaultState = 0;
 };
 

@@ -17,7 +17,9 @@ double ParseNumber(const std::string& option, const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || v < 0) throw std::invalid_argument(option + " needs a number of zero or more, got '" + text + "'");
+    // Written so that nan fails too.
+    if (used != text.size() || !(v >= 0))
+        throw std::invalid_argument(option + " needs a number of zero or more, got '" + text + "'");
     return v;
 }
 

@@ -6,7 +6,7 @@
 namespace Engine {
 
 uint64_t HashRuntimeState(const Runtime& runtime) {
-    uint64_t hash = 1469598103934665603ull;
+    uint64_t hash = 14695981039346656037ull;
     for (GameObject* go : runtime.AllObjects()) {
         hash ^= Content::HashObjectState(*go);
         hash *= 1099511628211ull;

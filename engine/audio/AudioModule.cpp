@@ -74,9 +74,8 @@ uint64_t AudioModule::Play(const AudioClip& clip, const PlayRequest& r) {
     m_History.push_back({clip.clipName(), group ? group->name() : std::string(), r.volume * r.volumeScale, r.pitch,
                          Time::frameCount()});
     if (m_History.size() > kHistory) m_History.erase(m_History.begin());
-    const VoiceSettings settings{r.volume * r.volumeScale * (group ? group->volume : 1.0f), r.pitch, r.loop};
     Lock();
-    v.id = m_Mixer.Start(clip.data(), r.startSample, settings);
+    v.id = m_Mixer.Start(clip.data(), r.startSample, SettingsOf(v));
     Unlock();
     m_Voices.push_back(v);
     return v.id;
@@ -112,13 +111,17 @@ void AudioModule::Refresh(Voice& v) {
     if (!v.oneShot) v.loop = s->loop;
 }
 
+VoiceSettings AudioModule::SettingsOf(const Voice& v) {
+    const AudioMixerGroup* group = v.group.Get();
+    return {v.volume * v.volumeScale * (group ? group->volume : 1.0f), v.pitch, v.loop};
+}
+
 void AudioModule::EndFrame() {
     Lock();
     std::erase_if(m_Voices, [this](const Voice& v) { return !m_Mixer.IsPlaying(v.id); });
     for (Voice& v : m_Voices) {
         Refresh(v);
-        const AudioMixerGroup* group = v.group.Get();
-        m_Mixer.Set(v.id, {v.volume * v.volumeScale * (group ? group->volume : 1.0f), v.pitch, v.loop});
+        m_Mixer.Set(v.id, SettingsOf(v));
     }
     if (!m_Device) {
         m_PendingFrames += static_cast<double>(Time::unscaledDeltaTime()) * kRate;

@@ -73,6 +73,7 @@ private:
     void Lock() const;
     void Unlock() const;
     void Refresh(Voice& v);
+    static VoiceSettings SettingsOf(const Voice& v);
     static void Callback(void* self, unsigned char* stream, int bytes);
 
     Mixer m_Mixer{kRate};

@@ -45,26 +45,30 @@ void Mixer::Mix(float* out, int frames) {
     std::erase_if(m_Voices, [](const Voice& v) { return v.done; });
 }
 
-void Mixer::Skip(Voice& v, int frames) const {
+double Mixer::Step(const Voice& v) const { return static_cast<double>(v.clip->frequency) / m_Rate * v.settings.pitch; }
+
+bool Mixer::Wrap(Voice& v) {
     const double length = static_cast<double>(v.clip->frames());
-    v.position += static_cast<double>(v.clip->frequency) / m_Rate * v.settings.pitch * frames;
-    if (v.settings.loop) v.position -= std::floor(v.position / length) * length;
-    else if (v.position >= length || v.position < 0) v.done = true;
+    if (v.position >= 0 && v.position < length) return true;
+    if (!v.settings.loop) {
+        v.done = true;
+        return false;
+    }
+    v.position -= std::floor(v.position / length) * length;
+    return true;
+}
+
+void Mixer::Skip(Voice& v, int frames) const {
+    v.position += Step(v) * frames;
+    Wrap(v);
 }
 
 void Mixer::Render(Voice& v, float* out, int frames) const {
     const ClipSamples& c = *v.clip;
-    const double length = static_cast<double>(c.frames());
-    const double step = static_cast<double>(c.frequency) / m_Rate * v.settings.pitch;
+    const double step = Step(v);
     const size_t last = c.frames() - 1;
     for (int i = 0; i < frames; ++i) {
-        if (v.position >= length || v.position < 0) {
-            if (!v.settings.loop) {
-                v.done = true;
-                return;
-            }
-            v.position -= std::floor(v.position / length) * length;
-        }
+        if (!Wrap(v)) return;
         const size_t a = static_cast<size_t>(v.position);
         const size_t b = std::min(a + 1, last);
         const float t = static_cast<float>(v.position - static_cast<double>(a));
@@ -75,7 +79,7 @@ void Mixer::Render(Voice& v, float* out, int frames) const {
         }
         v.position += step;
     }
-    if (!v.settings.loop && (v.position >= length || v.position < 0)) v.done = true;
+    Wrap(v);
 }
 
 }  // namespace Engine

@@ -41,6 +41,10 @@ private:
     const Voice* Find(uint64_t id) const;
     void Render(Voice& v, float* out, int frames) const;
     void Skip(Voice& v, int frames) const;
+    // Clip samples per output frame.
+    double Step(const Voice& v) const;
+    // Brings a looping voice back inside its clip; false, and done, once a single play has left it.
+    static bool Wrap(Voice& v);
 
     int m_Rate;
     uint64_t m_NextId = 1;

@@ -88,6 +88,8 @@ void AssetDatabase::Save(const Asset& asset) {
     const std::string file = FileOf(asset.path());
     std::ofstream out(Content::ContentPath(file), std::ios::binary | std::ios::trunc);
     out << doc.dump(2) << '\n';
+    // Buffered text only reaches the file on close, so a full disk shows up there.
+    out.close();
     if (!out) throw std::runtime_error("cannot write " + Content::ContentPath(file));
     Content::ForgetFile(file);
 }

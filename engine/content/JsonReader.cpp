@@ -1,6 +1,6 @@
 #include "engine/content/JsonReader.h"
-#include "engine/content/ContentFiles.h"
 #include "engine/content/JsonValues.h"
+#include "engine/content/TemplateLibrary.h"
 #include "engine/content/TypeNames.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
@@ -85,8 +85,7 @@ void JsonReader::Visit(const char* name, TemplateRef& v) {
     TemplateRef parsed;
     std::string error;
     if (!Values::Read(*j, parsed, error)) return Fail(error);
-    if (parsed && !ContentFileExists("templates/" + parsed.name + ".json"))
-        return Fail("unknown template " + parsed.name);
+    if (parsed && !TemplateExists(parsed.name)) return Fail("unknown template " + parsed.name);
     v = std::move(parsed);
 }
 

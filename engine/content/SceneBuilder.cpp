@@ -13,20 +13,21 @@ std::function<int(const std::string&)>& Layers() {
     static std::function<int(const std::string&)> lookup;
     return lookup;
 }
-}  // namespace
 
-void ParseSceneFile(const std::string& name) {
-    const std::string file = FileOf(name);
+const nlohmann::json& SceneDocument(const std::string& file) {
     const nlohmann::json& doc = ReadContentFile(file);
     if (!doc.is_object()) throw ContentError(file, "", "", "expected an object {\"objects\": [...]}");
     auto objects = doc.find("objects");
     if (objects != doc.end() && !objects->is_array()) throw ContentError(file, "", "objects", "expected a list");
+    return doc;
 }
+}  // namespace
+
+void ParseSceneFile(const std::string& name) { SceneDocument(FileOf(name)); }
 
 void BuildScene(Scene& scene, const std::string& name) {
-    ParseSceneFile(name);
     const std::string file = FileOf(name);
-    const nlohmann::json& doc = ReadContentFile(file);
+    const nlohmann::json& doc = SceneDocument(file);
     for (const auto& module : Runtime::Get().modules()) module->ReadSceneSettings(scene, doc, file);
     TreeBuilder builder(file, &scene);
     try {

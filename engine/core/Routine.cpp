@@ -9,7 +9,6 @@
 namespace Engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-6;
 
 WaitAwaiter Make(WaitKind kind, double until = 0, std::function<bool()> predicate = {}) {
     WaitAwaiter a;

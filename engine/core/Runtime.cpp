@@ -12,7 +12,6 @@ namespace Engine {
 
 namespace {
 Runtime* g_Runtime = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : m_Options(std::move(options)) {
@@ -163,8 +162,6 @@ void Runtime::ComponentDeactivated(Component& c, bool hostDeactivated) {
     RemoveFromLists(c);
     Guard(c, "OnDisable", [&c] { c.OnDisable(); });
 }
-
-void Runtime::RegisterObject(GameObject*) {}
 
 void Runtime::Destroy(Object* target, float delay) {
     if (!target || target->IsPendingDestroy()) return;

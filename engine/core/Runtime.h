@@ -73,7 +73,6 @@ public:
     void Destroy(Object* target, float delay);
     // Runs the destroy hooks of `go` and its children now (scene unloads).
     void DestroyImmediate(GameObject& go);
-    void RegisterObject(GameObject* go);
 
     // Routines.
     RoutineHandle StartRoutine(Component& host, Routine routine);
@@ -102,7 +101,6 @@ private:
     void AddToLists(Component& c);
     void RemoveFromLists(Component& c);
     void CompactLists();
-    void ReportException(Component* c, const char* hook, const std::exception& e);
 
     RuntimeOptions m_Options;
     std::vector<std::unique_ptr<Module>> m_Modules;

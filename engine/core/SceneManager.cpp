@@ -63,16 +63,15 @@ void UnloadNow(Scene* scene) {
     for (auto& [id, fn] : listeners) fn(owned.get());
 }
 
-void UnloadAllBut(Scene* keep) {
-    std::vector<Scene*> others;
-    for (auto& sc : S().scenes)
-        if (sc.get() != keep) others.push_back(sc.get());
-    for (Scene* sc : others) UnloadNow(sc);
+void UnloadAll() {
+    std::vector<Scene*> all;
+    for (auto& sc : S().scenes) all.push_back(sc.get());
+    for (Scene* sc : all) UnloadNow(sc);
 }
 
 Scene* BuildNow(const std::string& name, LoadSceneMode mode) {
     auto& s = S();
-    if (mode == LoadSceneMode::Single) UnloadAllBut(nullptr);
+    if (mode == LoadSceneMode::Single) UnloadAll();
     Content::ParseSceneFile(name);
     s.scenes.push_back(std::make_unique<Scene>(name));
     Scene* scene = s.scenes.back().get();
@@ -184,7 +183,7 @@ void SceneManager::Step() {
 }
 
 void SceneManager::UnloadAllNow() {
-    UnloadAllBut(nullptr);
+    UnloadAll();
     S() = SceneState{};
 }
 

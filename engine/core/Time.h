@@ -16,6 +16,9 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
+// Game-time comparisons allow this much, so steps of 1/60 s land on round times.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 // Game time is the only clock the game reads.
 class Time {
 public:

@@ -22,21 +22,20 @@ TouchModule& TouchModule::Current() {
 }
 
 void TouchModule::BeforeUpdate() {
-    m_Fingers.clear();
+    std::vector<Finger> fingers;
     m_Down = 0;
     std::set<int> present;
     for (const Pointer& p : Input::pointers()) {
         present.insert(p.id);
         if (m_Interface.count(p.id)) continue;
         const bool up = p.phase == PointerPhase::Ended;
-        m_Fingers.push_back({p.id, p.position, p.delta, p.phase == PointerPhase::Began, up});
+        fingers.push_back({p.id, p.position, p.delta, p.phase == PointerPhase::Began, up});
         if (!up) ++m_Down;
     }
     std::erase_if(m_Interface, [&](int id) { return !present.count(id); });
     for (const Pointer& p : Input::pointers())
         if (p.phase == PointerPhase::Ended) m_Interface.erase(p.id);
-    if (m_Fingers.empty()) return;
-    const std::vector<Finger> fingers = m_Fingers;
+    if (fingers.empty()) return;
     m_OnGesture.Invoke(fingers);
     for (const Finger& f : fingers)
         if (f.up) m_OnFingerUp.Invoke(f);

@@ -75,7 +75,6 @@ private:
 
     TouchListeners<const std::vector<Finger>&> m_OnGesture;
     TouchListeners<const Finger&> m_OnFingerUp;
-    std::vector<Finger> m_Fingers;
     std::set<int> m_Interface;  // pointers the interface keeps
     int m_Down = 0;
 };

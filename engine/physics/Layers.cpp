@@ -18,10 +18,7 @@ std::string Layers::LayerToName(int layer) { return Table().Name(layer); }
 
 LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
     LayerMask mask;
-    for (std::string_view name : names) {
-        const int layer = NameToLayer(name);
-        if (layer >= 0) mask.value |= 1u << layer;
-    }
+    for (std::string_view name : names) mask.value |= PhysicsDetail::LayerTable::Bit(NameToLayer(name));
     return mask;
 }
 

@@ -14,11 +14,11 @@ OverlayList& Current() {
     return list;
 }
 
-void DrawQuad(const std::array<OverlayVertex, 4>& corners, std::shared_ptr<const Texture> texture) {
+void DrawQuad(const std::array<OverlayVertex, 4>& corners, const std::shared_ptr<const Texture>& texture) {
     OverlayList& list = Current();
     const auto quad = static_cast<uint32_t>(list.quadCount());
     list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
-    if (list.runs.empty() || list.runs.back().texture != texture) list.runs.push_back({std::move(texture), quad, 0});
+    if (list.runs.empty() || list.runs.back().texture != texture) list.runs.push_back({texture, quad, 0});
     ++list.runs.back().quadCount;
 }
 
@@ -26,12 +26,12 @@ void DrawRect(Vec2 min, Vec2 max, Color color) {
     DrawQuad({{{min, {0, 0}, color}, {{max.x, min.y}, {1, 0}, color}, {max, {1, 1}, color}, {{min.x, max.y}, {0, 1}, color}}});
 }
 
-void DrawImage(Vec2 min, Vec2 max, std::shared_ptr<const Texture> texture, Color tint, Vec2 uvMin, Vec2 uvMax) {
+void DrawImage(Vec2 min, Vec2 max, const std::shared_ptr<const Texture>& texture, Color tint, Vec2 uvMin, Vec2 uvMax) {
     DrawQuad({{{min, uvMin, tint},
                {{max.x, min.y}, {uvMax.x, uvMin.y}, tint},
                {max, uvMax, tint},
                {{min.x, max.y}, {uvMin.x, uvMax.y}, tint}}},
-             std::move(texture));
+             texture);
 }
 
 void DrawText(const FontFace& font, std::string_view text, Vec2 position, float size, Color color,

@@ -36,10 +36,10 @@ struct OverlayList {
 // Render phase (in Update, LateUpdate or a module ordered before it); each frame starts empty.
 namespace Overlay {
 // Corners top-left, top-right, bottom-right, bottom-left, so a quad may be turned or skewed.
-void DrawQuad(const std::array<OverlayVertex, 4>& corners, std::shared_ptr<const Texture> texture = nullptr);
+void DrawQuad(const std::array<OverlayVertex, 4>& corners, const std::shared_ptr<const Texture>& texture = nullptr);
 void DrawRect(Vec2 min, Vec2 max, Color color);
 // uvMin is the texture point at the rectangle's top-left corner (texture rows run from the top).
-void DrawImage(Vec2 min, Vec2 max, std::shared_ptr<const Texture> texture, Color tint = Color::White(),
+void DrawImage(Vec2 min, Vec2 max, const std::shared_ptr<const Texture>& texture, Color tint = Color::White(),
                Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
 // The first line's ascender at position.y; position.x is where lines start, centre or end.
 void DrawText(const FontFace& font, std::string_view text, Vec2 position, float size, Color color,

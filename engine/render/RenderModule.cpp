@@ -28,10 +28,10 @@ void RenderModule::Render() {
     Backend& backend = WindowBackend() ? *WindowBackend() : static_cast<Backend&>(m_Null);
     m_Stats = {};
     backend.BeginFrame(Time::frameCount());
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    if (m_Passes.size() < cameras.size()) m_Passes.resize(cameras.size());
-    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], backend, m_Passes[i]);
+    m_Cameras = Camera::allCameras();
+    std::stable_sort(m_Cameras.begin(), m_Cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    if (m_Passes.size() < m_Cameras.size()) m_Passes.resize(m_Cameras.size());
+    for (size_t i = 0; i < m_Cameras.size(); ++i) DrawCamera(*m_Cameras[i], backend, m_Passes[i]);
     const auto start = Clock::now();
     backend.DrawOverlay(Overlay::Current(), Input::screenSize());
     m_Stats.submitMs += Ms(start, Clock::now());

@@ -38,6 +38,7 @@ private:
 
     NullBackend m_Null;
     FrameBuilder m_Builder;
+    std::vector<Camera*> m_Cameras;  // this frame's, in depth order; kept to spare the allocation
     std::vector<CameraPass> m_Passes;
     Stats m_Stats;
 };

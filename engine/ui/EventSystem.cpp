@@ -7,7 +7,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include <algorithm>
 #include <set>
 
 namespace Engine {
@@ -67,32 +66,23 @@ float EventSystem::DragThreshold() { return kDragThresholdInches * Input::dpi();
 
 void EventSystem::SetSelectedGameObject(GameObject* go) { m_Selected = go; }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
-    std::vector<RaycastResult> hits;
+GameObject* EventSystem::RaycastTop(Vec2 screenPoint) const {
+    // The last hit drawn is the top one.
+    GameObject* top = nullptr;
     for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
         if (!CanvasShown(*canvas)) continue;
         WalkCanvas(*canvas, [&](const CanvasNode& node) {
             if (!node.rect || !node.blocksRaycasts) return;
             if (node.clip && !node.clip->Contains(screenPoint)) return;
-            bool inside = false, tested = false;
             for (const auto& c : node.object->components()) {
                 auto* g = dynamic_cast<Graphic*>(c.get());
                 if (!g || !g->raycastTarget() || !Live(*g)) continue;
-                if (!tested) {
-                    inside = QuadContains(node.rect->laidOutScreenCorners(), screenPoint);
-                    tested = true;
-                }
-                if (inside) hits.push_back({g, node.object, canvas});
+                if (QuadContains(node.rect->laidOutScreenCorners(), screenPoint)) top = node.object;
+                break;
             }
         });
     }
-    std::reverse(hits.begin(), hits.end());
-    return hits;
-}
-
-GameObject* EventSystem::RaycastTop(Vec2 screenPoint) const {
-    const auto hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    return top;
 }
 
 void EventSystem::Process() {

@@ -3,19 +3,10 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
 #include <map>
-#include <vector>
 
 namespace Engine {
 
-class Canvas;
 class GameObject;
-class Graphic;
-
-struct RaycastResult {
-    Graphic* graphic = nullptr;
-    GameObject* gameObject = nullptr;
-    Canvas* canvas = nullptr;
-};
 
 // Hands pointers to the interface once a frame: down, up, click, drag, enter and exit go to the
 // top-most raycast-target graphic under the pointer (the last drawn: canvas order, then hierarchy
@@ -32,8 +23,7 @@ public:
     GameObject* currentSelectedGameObject() const { return m_Selected.Get(); }
     void SetSelectedGameObject(GameObject* go);
 
-    // Raycast-target graphics under a window point (y down), top-most first.
-    std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
+    // The object of the top-most raycast-target graphic under a window point (y down), or null.
     GameObject* RaycastTop(Vec2 screenPoint) const;
     // How far a pressed pointer moves before it drags, in pixels of this screen.
     static float DragThreshold();

@@ -39,6 +39,8 @@ public:
     void CreateInGameCurrencies();
     // Banks the coins of the level; the in-game amount stays until the next CreateInGameCurrencies.
     void SaveInGameCurrencies();
+    // The level as players see it and analytics count it: one-based.
+    int32_t LevelNumber() const { return m_Data->m_CurrentLevelIndex + 1; }
 
     // Every save replaces this object: reach it through the instance at the moment of use. A holder of
     // the pointer (or of an aliasing pointer to a part) keeps the old record alive, detached from the save.
@@ -48,7 +50,6 @@ private:
     static std::string FilePath();
     void StartFresh();
     void AddInGameCoin(int64_t _amount);
-    int32_t LevelNumber() const { return m_Data->m_CurrentLevelIndex + 1; }
 };
 
 }  // namespace Corvane::Data

@@ -146,7 +146,7 @@ std::string ChanceMeter::Amount(int64_t amount) const {
 }
 
 void ChanceMeter::SendEvent(const std::string& name) {
-    Engine::AnalyticsService::Event(name, Data::PlayerData::Instance()->m_Data->m_CurrentLevelIndex + 1);
+    Engine::AnalyticsService::Event(name, Data::PlayerData::Instance()->LevelNumber());
 }
 
 }  // namespace Corvane::UI

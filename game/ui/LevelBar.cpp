@@ -19,7 +19,7 @@ void LevelBar::Awake() {
 void LevelBar::OnEnable() {
     Engine::Text* text = m_LevelText.Get();
     if (!text) return;
-    text->SetText("Level " + std::to_string(::Corvane::Data::PlayerData::Instance()->m_Data->m_CurrentLevelIndex + 1));
+    text->SetText("Level " + std::to_string(::Corvane::Data::PlayerData::Instance()->LevelNumber()));
 }
 
 void LevelBar::OnDisable() {

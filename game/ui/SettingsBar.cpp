@@ -60,7 +60,7 @@ void SettingsBar::OnClickBtnSound() {
 }
 
 void SettingsBar::SendEvent(const std::string& name) {
-    Engine::AnalyticsService::Event(name, PlayerData::Instance()->m_Data->m_CurrentLevelIndex + 1);
+    Engine::AnalyticsService::Event(name, PlayerData::Instance()->LevelNumber());
 }
 
 }  // namespace Corvane::Core::UI

@@ -26,7 +26,7 @@ void TapToPlayScreen::OnDisable() {
 
 void TapToPlayScreen::OnClickPlayBtn() {
     if (const Data::PlayerData* player = Data::PlayerData::Instance())
-        Engine::AnalyticsService::Event("btn_taptoplay_tapped", player->m_Data->m_CurrentLevelIndex + 1);
+        Engine::AnalyticsService::Event("btn_taptoplay_tapped", player->LevelNumber());
     const LevelLoop::LevelLoopStateDB* states = LevelLoop::LevelLoopStateDB::Instance();
     const Core::LevelLoop::State* state = states ? states->GetItem("WaitTapToPlay") : nullptr;
     if (auto* action = state ? dynamic_cast<LevelLoop::ActionWaitTapToPlay*>(state->m_Action.Get()) : nullptr)

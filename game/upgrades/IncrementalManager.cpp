@@ -40,11 +40,8 @@ IncrementalProperty* IncrementalManager::GetProperty(const std::string& _propert
 }
 
 void IncrementalManager::IncrementValue(const std::string& _propertyId) {
-    IncrementalProperty* property = Find(_propertyId);
-    if (!property) {
-        Core::Logger::LogError(name(), "Property Not Found (" + _propertyId + ")");
-        return;
-    }
+    IncrementalProperty* property = GetProperty(_propertyId);
+    if (!property) return;
     const IncrementalValue* next = property->GetNextValue();
     if (!next) {
         Engine::Log::Info("Max Level (" + _propertyId + ")");

@@ -22,6 +22,8 @@ public:
     // Layers outside 0..31 collide with nothing.
     bool Collide(int a, int b) const { return Valid(a) && Valid(b) && ((m_Masks[a] >> b) & 1u); }
     uint32_t Mask(int layer) const { return Valid(layer) ? m_Masks[layer] : 0u; }
+    // The layer's bit in a mask; none outside 0..31.
+    static uint32_t Bit(int layer) { return Valid(layer) ? 1u << layer : 0u; }
     void SetIgnore(int a, int b, bool ignore);
 
 private:

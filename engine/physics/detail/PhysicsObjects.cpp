@@ -10,18 +10,21 @@ namespace Engine::PhysicsDetail {
 
 namespace {
 
+// Takes the item out of its list, the last one filling its place.
 template <class T>
-void SwapRemove(std::vector<std::unique_ptr<T>>& items, T& item) {
+std::unique_ptr<T> SwapRemove(std::vector<std::unique_ptr<T>>& items, T& item) {
     const size_t i = item.index;
     std::swap(items[i], items.back());
-    items[i]->index = i;
+    std::unique_ptr<T> removed = std::move(items.back());
     items.pop_back();
+    if (i < items.size()) items[i]->index = i;
+    return removed;
 }
 
 uint32_t SolidLayers(const BodyEntry& b) {
     uint32_t bits = 0;
     for (const ColliderEntry* e : b.solids)
-        if (e->layer >= 0 && e->layer < 32) bits |= 1u << e->layer;
+        bits |= LayerTable::Bit(e->layer);
     return bits;
 }
 
@@ -44,10 +47,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     Detach(*e);
     collider.m_Entry = nullptr;
     // Out of every list before partners hear of it: their hooks may change the world again.
-    std::unique_ptr<ColliderEntry> owned = std::move(m_Colliders[e->index]);
-    m_Colliders[e->index] = std::move(m_Colliders.back());
-    m_Colliders.pop_back();
-    if (e->index < m_Colliders.size()) m_Colliders[e->index]->index = e->index;
+    const std::unique_ptr<ColliderEntry> owned = SwapRemove(m_Colliders, *e);
     m_Contacts.ColliderRemoved(*owned);
 }
 

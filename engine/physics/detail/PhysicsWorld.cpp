@@ -94,7 +94,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     // Pairs the filter turned away are only looked for again when an object enters the broadphase.
     for (auto& e : m_Colliders)
         if (e->object && (e->layer == a || e->layer == b)) ReaddObject(*e);
-    const uint32_t bits = (a >= 0 && a < 32 ? 1u << a : 0u) | (b >= 0 && b < 32 ? 1u << b : 0u);
+    const uint32_t bits = LayerTable::Bit(a) | LayerTable::Bit(b);
     for (auto& body : m_Bodies)
         if (body->layerBits & bits) ReaddBody(*body);
 }
@@ -117,8 +117,7 @@ static const BodyEntry* OwnerBody(const btCollisionObject& o) {
 uint32_t PhysicsWorld::LayerBits(const btCollisionObject& o) const {
     if (o.getUserIndex() == kBodyObject) return static_cast<const BodyEntry*>(o.getUserPointer())->layerBits;
     if (o.getUserIndex() != kColliderObject) return 0;
-    const int layer = static_cast<const ColliderEntry*>(o.getUserPointer())->layer;
-    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    return LayerTable::Bit(static_cast<const ColliderEntry*>(o.getUserPointer())->layer);
 }
 
 bool PhysicsWorld::ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b) const {

@@ -52,6 +52,10 @@ btVector3 ClosestOnSegment(const btVector3& q, const btVector3& a, const btVecto
     return a + ab * s;
 }
 
+btVector3 ClampToBox(const btVector3& p, const btVector3& h) {
+    return {std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()), std::clamp(p.z(), -h.z(), h.z())};
+}
+
 // Entry into the box of half extents h grown by r (local space), by the slabs and then, in an
 // edge or corner region, by the capsules along the box's edges there.
 btScalar RayRoundedBox(const btVector3& p, const btVector3& v, const btVector3& h, btScalar r) {
@@ -93,14 +97,11 @@ SweepResult Box(const btBoxShape& box, const btTransform& pose, const btVector3&
     const btVector3 h = box.getHalfExtentsWithMargin();
     const btVector3 p = pose.invXform(from);
     const btVector3 v = pose.getBasis().transpose() * dir;
-    const btVector3 start(std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()),
-                          std::clamp(p.z(), -h.z(), h.z()));
-    if ((p - start).length() < r - kTouch) return SweepResult::StartsInside;
+    if ((p - ClampToBox(p, h)).length() < r - kTouch) return SweepResult::StartsInside;
     const btScalar t = RayRoundedBox(p, v, h, r);
     if (t > length) return SweepResult::Miss;
     const btVector3 q = p + v * t;
-    const btVector3 surface(std::clamp(q.x(), -h.x(), h.x()), std::clamp(q.y(), -h.y(), h.y()),
-                            std::clamp(q.z(), -h.z(), h.z()));
+    const btVector3 surface = ClampToBox(q, h);
     btVector3 n = q - surface;
     n = n.length2() > SIMD_EPSILON ? n.normalized() : -v;
     hit = {t, pose * surface, pose.getBasis() * n};

@@ -77,12 +77,7 @@ GLDevice::GLDevice() {
 
 GLDevice::~GLDevice() {
     SetReleaseTracking(false);
-    for (auto& [id, m] : m_Meshes) {
-        glDeleteVertexArrays(1, &m.instancedVao);
-        glDeleteVertexArrays(1, &m.plainVao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ibo);
-    }
+    for (auto& [id, m] : m_Meshes) Delete(m);
     for (auto& [id, t] : m_Textures) glDeleteTextures(1, &t.id);
     glDeleteBuffers(1, &m_InstanceBuffer);
     glDeleteVertexArrays(1, &m_EmptyVao);
@@ -101,10 +96,7 @@ Vec2 GLDevice::TargetSize() const { return {static_cast<float>(m_Width), static_
 void GLDevice::FreeReleased() {
     for (uint64_t id : TakeReleasedResources()) {
         if (auto m = m_Meshes.find(id); m != m_Meshes.end()) {
-            glDeleteVertexArrays(1, &m->second.instancedVao);
-            glDeleteVertexArrays(1, &m->second.plainVao);
-            glDeleteBuffers(1, &m->second.vbo);
-            glDeleteBuffers(1, &m->second.ibo);
+            Delete(m->second);
             m_Meshes.erase(m);
         }
         if (auto t = m_Textures.find(id); t != m_Textures.end()) {
@@ -112,6 +104,13 @@ void GLDevice::FreeReleased() {
             m_Textures.erase(t);
         }
     }
+}
+
+void GLDevice::Delete(GpuMesh& gpu) {
+    glDeleteVertexArrays(1, &gpu.instancedVao);
+    glDeleteVertexArrays(1, &gpu.plainVao);
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ibo);
 }
 
 void GLDevice::BeginFrame(uint64_t) {

@@ -42,6 +42,7 @@ private:
     GpuMesh& Upload(const Mesh& mesh);
     GLuint InstancedVao(GpuMesh& gpu);
     GLuint PlainVao(GpuMesh& gpu);
+    static void Delete(GpuMesh& gpu);
     GLuint Upload(const Texture& texture);
     void FreeReleased();
     void Clear(const FrameConstants& k);

@@ -29,7 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad{
-        {"--frobnicate"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"},
+        {"--frobnicate"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seconds", "nan"},
         {"--seed", "-3"}, {"--frames", "1.5"}, {"--at-seconds", "1"}};
     for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args), std::invalid_argument) << args[0];
 }

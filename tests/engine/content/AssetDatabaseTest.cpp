@@ -5,6 +5,8 @@
 #include "tests/engine/content/TempContent.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <stdexcept>
 
 using namespace ContentTest;
 using Engine::AssetDatabase;
@@ -101,6 +103,18 @@ TEST(AssetSave, WritesIndentedJsonThatLoadsBackEqual) {
     ASSERT_EQ(again->stats.size(), 1u);
     EXPECT_EQ(again->stats[0].amount, 3);
     EXPECT_EQ(again->next->path(), "Config/Other");
+}
+
+TEST(AssetSave, AWriteThatCannotCompleteThrows) {
+    TempContent content("save-full");
+    content.Write("assets/Config/Speed.json", R"({"type": "Settings"})");
+    ::Test::Harness harness(content.dir());
+    auto* speed = AssetDatabase::Load<Settings>("Config/Speed");
+    // The file opens but nothing written to it can land, as on a full disk.
+    const std::filesystem::path file = content.dir() + "/assets/Config/Speed.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/full", file);
+    EXPECT_THROW(AssetDatabase::Save(*speed), std::runtime_error);
 }
 
 }  // namespace

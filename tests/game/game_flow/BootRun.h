@@ -4,15 +4,13 @@
 #include "engine/core/Time.h"
 #include "game/core/EventManager.h"
 #include "game/game_flow/GameManager.h"
+#include "tests/game/data/DataFolder.h"
 #include "tests/harness/Harness.h"
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -20,25 +18,8 @@ namespace FlowTest {
 
 namespace fs = std::filesystem;
 
-// A persistent-data folder of its own, removed afterwards.
-struct TempFolder {
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "volleyrun-flow-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
-inline std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using DataTest::ReadFile;
+using DataTest::TempFolder;
 
 inline int SavedLevelIndex(const fs::path& dataDir) {
     return nlohmann::json::parse(ReadFile(dataDir / "data.json")).at("m_CurrentLevelIndex").get<int>();

@@ -1,12 +1,11 @@
 // The game's own content run headless from a script of taps, as a player starts and replays a level.
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "tests/game/data/DataFolder.h"
 #include "tests/harness/Harness.h"
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <stdlib.h>
 #include <string>
 #include <vector>
 
@@ -14,24 +13,9 @@ namespace LevelByHandTest {
 
 namespace fs = std::filesystem;
 
-// A data folder of the run's own, removed afterwards.
-struct TempFolder {
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "volleyrun-ui-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path); }
-    fs::path path;
-};
-
-void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using DataTest::ReadFile;
+using DataTest::TempFolder;
+using DataTest::WriteFile;
 
 struct RunResult {
     int status;
