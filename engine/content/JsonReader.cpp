@@ -36,7 +36,9 @@ std::string JsonReader::FieldPath() const {
             if (!path.empty() && path.back() != '.') path += '.';
             path += s.name;
         } else {
-            path += "[" + std::to_string(s.index) + "]";
+            path += '[';
+            path += std::to_string(s.index);
+            path += ']';
         }
     }
     return path;
