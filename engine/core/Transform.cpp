@@ -134,13 +134,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     go->ForEachInTree([scene](GameObject& g) { g.m_Scene = scene; });
 
     if (worldPositionStays) {
-        m_Dirty = true;
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec3 parentScale = parent ? parent->lossyScale() : Vec3(1.0f);
         SetLocalScale(worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale));
     }
-    m_Dirty = false;
+    // A dirty transform always has a dirty subtree, so marking once reaches every child.
     MarkDirty();
     go->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
 }
