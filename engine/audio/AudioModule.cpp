@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Engine {
 
@@ -102,6 +103,22 @@ double AudioModule::Position(uint64_t voice) const {
     return position;
 }
 
+void AudioModule::SetMuted(bool muted) {
+    Lock();
+    m_Mixer.SetMuted(muted);
+    Unlock();
+}
+
+void AudioModule::StartRecording() {
+    m_Recorded.clear();
+    m_Recording = true;
+}
+
+std::vector<float> AudioModule::StopRecording() {
+    m_Recording = false;
+    return std::exchange(m_Recorded, {});
+}
+
 void AudioModule::Refresh(Voice& v) {
     const AudioSource* s = v.source.Get();
     if (!s) return;
@@ -127,7 +144,13 @@ void AudioModule::EndFrame() {
         m_PendingFrames += static_cast<double>(Time::unscaledDeltaTime()) * kRate;
         const int frames = static_cast<int>(m_PendingFrames);
         m_PendingFrames -= frames;
-        m_Mixer.Mix(nullptr, frames);
+        if (m_Recording) {
+            const size_t at = m_Recorded.size();
+            m_Recorded.resize(at + static_cast<size_t>(frames) * 2, 0.0f);
+            m_Mixer.Mix(m_Recorded.data() + at, frames);
+        } else {
+            m_Mixer.Mix(nullptr, frames);
+        }
     }
     Unlock();
 }

@@ -50,6 +50,14 @@ public:
     // In clip samples; -1 once the voice has ended.
     double Position(uint64_t voice) const;
 
+    // Silences the whole output (the voices still advance); false again unmutes.
+    void SetMuted(bool muted);
+    bool muted() const { return m_Mixer.muted(); }
+
+    // Without a device: keeps the mixed stereo output, at kRate, from now until StopRecording.
+    void StartRecording();
+    std::vector<float> StopRecording();
+
     bool deviceOpen() const { return m_Device != 0; }
     const std::vector<PlayedSound>& history() const { return m_History; }
     void ClearHistory() { m_History.clear(); }
@@ -81,6 +89,8 @@ private:
     std::vector<PlayedSound> m_History;
     uint32_t m_Device = 0;
     double m_PendingFrames = 0;
+    bool m_Recording = false;
+    std::vector<float> m_Recorded;
 };
 
 }  // namespace Engine

@@ -39,7 +39,7 @@ double Mixer::Position(uint64_t id) const {
 void Mixer::Mix(float* out, int frames) {
     for (Voice& v : m_Voices) {
         if (v.done) continue;
-        if (out) Render(v, out, frames);
+        if (out && !m_Muted) Render(v, out, frames);
         else Skip(v, frames);
     }
     std::erase_if(m_Voices, [](const Voice& v) { return v.done; });

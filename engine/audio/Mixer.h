@@ -26,6 +26,9 @@ public:
     // The voice's position in clip samples, or -1 once it has ended.
     double Position(uint64_t id) const;
     size_t voiceCount() const { return m_Voices.size(); }
+    // A muted mixer adds nothing to the output; its voices go on advancing.
+    void SetMuted(bool muted) { m_Muted = muted; }
+    bool muted() const { return m_Muted; }
 
     // Adds `frames` stereo frames into `out` (zero it first); null only advances the voices.
     void Mix(float* out, int frames);
@@ -47,6 +50,7 @@ private:
     static bool Wrap(Voice& v);
 
     int m_Rate;
+    bool m_Muted = false;
     uint64_t m_NextId = 1;
     std::vector<Voice> m_Voices;
 };
