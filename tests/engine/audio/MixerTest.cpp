@@ -93,4 +93,14 @@ TEST(Mixer, StopEndsOnlyThatVoice) {
     EXPECT_EQ(mixer.voiceCount(), 1u);
 }
 
+TEST(Mixer, MutedOutputIsSilentWhileVoicesAdvance) {
+    Mixer mixer(1000);
+    const uint64_t v = mixer.Start(Ramp(10), 0, {1, 1, false});
+    mixer.SetMuted(true);
+    for (float sample : Mix(mixer, 4)) EXPECT_EQ(sample, 0.0f);
+    EXPECT_DOUBLE_EQ(mixer.Position(v), 4.0);
+    mixer.SetMuted(false);
+    EXPECT_FLOAT_EQ(Mix(mixer, 1)[0], 0.04f);
+}
+
 }  // namespace
