@@ -56,7 +56,6 @@ TEST(ParticleImagesFeedback, MoveToPositionPlacesTheBurstsFirst) {
     EXPECT_EQ(bound->transform()->position(), Engine::Vec3(3, 4, 0));
 }
 
-// The amplitude after each of `seconds`, sampled once a frame.
 struct ShakeRig : Rig<CorvaneFeedbackVCameraShaker> {
     Engine::VirtualCamera* camera = Engine::GameObject::Create("Vcam")->AddComponent<Engine::VirtualCamera>();
     ShakeRig() { feedback->m_Vcam = camera; }
@@ -91,6 +90,18 @@ TEST(CameraShakeFeedback, ASecondPlayRestartsTheFullTimeAndAStopStillsAtOnce) {
 
     rig.Play();
     rig.sequence->StopFeedbacks();
+    EXPECT_FLOAT_EQ(rig.camera->noiseAmplitude(), 0.0f);
+}
+
+TEST(CameraShakeFeedback, ANoiseProfileTunesTheCameraAndStillsIt) {
+    ::Test::Harness h(Fixture());
+    ShakeRig rig;
+    rig.camera->SetNoiseAmplitude(0.5f);
+    rig.sequence->Initialization();
+    EXPECT_FLOAT_EQ(rig.camera->noiseAmplitude(), 0.5f) << "without a profile the camera is left as it is";
+    rig.feedback->m_NoiseSettings = 3;
+    rig.sequence->Initialization();
+    EXPECT_FLOAT_EQ(rig.camera->noiseFrequency(), 3.0f);
     EXPECT_FLOAT_EQ(rig.camera->noiseAmplitude(), 0.0f);
 }
 
