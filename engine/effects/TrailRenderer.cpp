@@ -80,12 +80,15 @@ void TrailRenderer::BuildRibbon(Vec3 eye, Mesh& out) const {
     }
     std::vector<uint32_t> triangles;
     const Vec3 localEye(toLocal * Vec4(eye, 1));
-    for (uint32_t i = 0; i + 1 < line.size(); ++i) {
-        const uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
-        // Clockwise seen from the eye, whichever way the ribbon bends.
+    // Clockwise seen from the eye, whichever way the ribbon bends or twists.
+    const auto facing = [&](uint32_t a, uint32_t b, uint32_t c) {
         const Vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
-        if (glm::dot(n, localEye - vertices[a]) >= 0) triangles.insert(triangles.end(), {a, b, c, b, d, c});
-        else triangles.insert(triangles.end(), {a, c, b, b, c, d});
+        if (glm::dot(n, localEye - vertices[a]) >= 0) triangles.insert(triangles.end(), {a, b, c});
+        else triangles.insert(triangles.end(), {a, c, b});
+    };
+    for (uint32_t i = 0; i + 1 < line.size(); ++i) {
+        facing(2 * i, 2 * i + 1, 2 * i + 2);
+        facing(2 * i + 1, 2 * i + 3, 2 * i + 2);
     }
     out.SetVertices(std::move(vertices));
     out.SetNormals(std::move(normals));
