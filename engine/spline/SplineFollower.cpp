@@ -63,6 +63,8 @@ SplineConnectionSelector* SplineFollower::selector() const {
     return gameObject()->GetComponentInChildren<SplineConnectionSelector>();
 }
 
+void SplineFollower::SetSelector(SplineConnectionSelector* selector) { m_Selector = selector; }
+
 float SplineFollower::relativePosition() const {
     const SplinePath* path = m_Path.Get();
     return path ? path->DistanceToRelative(m_Distance) : 0.0f;

@@ -2,12 +2,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/spline/SplinePath.h"
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
 
-class SplinePath;
 
 // A placement spot along a path, in world space, turned with the path.
 struct SplineSpot {
