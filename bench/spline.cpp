@@ -77,6 +77,19 @@ void FollowerFrame(benchmark::State& state) {
 }
 BENCHMARK(FollowerFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+// The path's share of a follower's update: a look-up walking along the path.
+void SampleWalk(benchmark::State& state) {
+    Engine::Runtime runtime(Options());
+    const Engine::SplinePath* path = MakeTrack(100);
+    int cursor = -1;
+    float d = 0;
+    for (auto _ : state) {
+        d += 0.125f;
+        if (d > 700) d = 0;
+        benchmark::DoNotOptimize(path->SampleAtDistance(d, cursor));
+    }
+}
+BENCHMARK(SampleWalk)->Unit(benchmark::kNanosecond);
 
+}  // namespace
 BENCHMARK_MAIN();

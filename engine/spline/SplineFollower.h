@@ -60,7 +60,7 @@ public:
 
 private:
     struct Event;
-    Event NextEvent(const SplinePath& path, float dirSign) const;
+    Event NextEvent(const SplinePath& path, float total, float dirSign) const;
     bool TakeConnection(SplinePath& path, int controlPoint);
     bool ReachEnd(const SplinePath& path, float& dirSign);
     void Place();
@@ -76,7 +76,11 @@ private:
     Ref<SplineConnectionSelector> m_Selector;
 
     float m_Distance = 0;
+    int m_Cursor = -1;
     SplineSample m_Sample;
+    struct {
+        float radius, angle, right, up;
+    } m_Offset{0, 0, 0, 0};
 };
 
 }  // namespace Engine
