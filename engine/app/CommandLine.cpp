@@ -1,4 +1,5 @@
 #include "engine/app/CommandLine.h"
+#include "engine/core/ContentName.h"
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -89,6 +90,8 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.atSeconds && o.screenshot.empty()) throw std::invalid_argument("--at-seconds needs --screenshot");
+    if (!o.scene.empty() && !IsSceneName(o.scene))
+        throw std::invalid_argument("--scene takes a scene name, not a path: '" + o.scene + "'");
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return o;
 }
