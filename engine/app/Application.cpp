@@ -95,7 +95,14 @@ int Run(const AppOptions& o) {
     if (!script.empty()) runtime.AddModule(std::make_unique<ScriptedInput>(std::move(script)));
 
     SceneManager::LoadScene(o.scene.empty() ? kBootScene : o.scene);
-    const int status = RunLoop(runtime, *driver, o);
+    int status = 0;
+    try {
+        status = RunLoop(runtime, *driver, o);
+    } catch (const ContentError&) {
+        // The fault ends the program, but the quit hooks still run: the player's progress is saved.
+        runtime.Quit();
+        throw;
+    }
     runtime.Quit();
     if (o.stateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(HashRuntimeState(runtime)));
     std::fflush(stdout);

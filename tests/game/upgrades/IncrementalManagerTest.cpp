@@ -3,6 +3,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/RemoteVariables.h"
 #include "game/upgrades/IncrementalManager.h"
+#include "tests/game/data/DataFolder.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
 
@@ -83,6 +84,18 @@ TEST_F(Upgrades, PurchasesChargeTheNextLevelsCostUntilTheTop) {
     EXPECT_TRUE(harness.Logged("Max Level (Damage)"));
     EXPECT_EQ(balance(), 80);
     EXPECT_EQ(Transactions(), before);
+}
+
+TEST(UpgradePurchase, IsOnDiskAtOnce) {
+    DataTest::TempFolder folder;
+    ::Test::Harness harness(::Test::FixtureDir("upgrades"), 1, folder.path.string());
+    auto* manager = Engine::GameObject::Create("IncrementalManager")->AddComponent<IncrementalManager>();
+    manager->Init();
+    PlayerData::Instance()->m_Data->m_Currencies.m_Coin.m_Value = 60;
+    manager->IncrementValue("Damage");
+    const nlohmann::json saved = nlohmann::json::parse(DataTest::ReadFile(folder.path / "data.json"));
+    EXPECT_EQ(saved["m_Currencies"]["m_Coin"]["m_Value"], 10);
+    EXPECT_EQ(saved["m_IncrementalData"]["m_Data"][0]["m_LevelIndex"], 1);
 }
 
 TEST_F(Upgrades, ABalanceJustShortOfALargePriceIsNotEnough) {
