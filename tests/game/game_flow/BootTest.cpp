@@ -23,7 +23,7 @@ TEST(GameManagerBoot, FromTheBootSceneAloneLoadsTheInterfaceAndStartsAtTheFirstS
     EXPECT_EQ(run.LoadedScenes(), (std::vector<std::string>{"Boot", "UIScene", "Level01"}));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Level01");
     EXPECT_EQ(run.game().m_State, GameManager::State::WaitingTapToPlay);
-    EXPECT_GT(run.game().m_LevelLoadProgression, 0.0f) << "the load reported its progress";
+    EXPECT_EQ(run.game().m_LevelLoadProgression, 1.0f) << "the load reported its progress to the end";
 }
 
 TEST(GameManagerBoot, WithTheInterfaceAndALevelOpenRemembersTheLevelAndReloadsTheInterface) {
