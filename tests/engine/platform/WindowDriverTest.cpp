@@ -1,5 +1,5 @@
-// The SDL window driver, fed synthetic SDL events. Needs a display: without one the test runs this
-// program again under xvfb-run.
+// The SDL window driver, fed synthetic SDL events. Needs a display: without one CTest runs this program
+// under xvfb-run (tests/with-display).
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/WindowDriver.h"
@@ -7,7 +7,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
+#include <link.h>
 #include <unistd.h>
 
 using Engine::Input;
@@ -19,6 +21,18 @@ namespace {
 bool HaveDisplay() {
     const char* display = std::getenv("DISPLAY");
     return display && *display;
+}
+
+// The GL driver and its helpers are unloaded when the window closes; their exit-time leaks would then
+// be reported from unknown modules that no suppression can name. Kept loaded, the suppressions in
+// tests/lsan-system.supp recognise them.
+void KeepLoadedLibrariesMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
@@ -68,6 +82,7 @@ protected:
         std::filesystem::create_directories(m_Dir);
         driver = Engine::CreateWindowDriver({540, 960, "test"});
         ASSERT_NE(driver, nullptr) << Engine::WindowDriverError();
+        KeepLoadedLibrariesMapped();
         Engine::RuntimeOptions options;
         options.dataDir = m_Dir.string();
         options.headless = false;
@@ -184,17 +199,6 @@ TEST_F(InWindow, CapturesAtTheWindowsNewSizeAfterAResize) {
     h = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
     EXPECT_EQ(w, 300);
     EXPECT_EQ(h, 400);
-}
-
-TEST(WindowDriver, RunsTheWindowTestsUnderXvfbWhenThereIsNoDisplay) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present; the window tests ran directly";
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "no display and no xvfb-run, so the window driver is not tested (./test installs xvfb)";
-    // The system's GL and D-Bus libraries keep a few allocations until exit; they are not ours.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " +
-                                std::filesystem::read_symlink("/proc/self/exe").string() +
-                                " --gtest_filter='InWindow.*' --gtest_brief=1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 }  // namespace
