@@ -264,6 +264,7 @@ TEST_F(SaveFile, SaveIntoAFolderThatCannotBeCreatedFailsOnceAndTheNextSaveTriesA
     const fs::path blocker = folder.path / "blocker";
     WriteFile(blocker, "a regular file where the data folder's parent should be");
     GameRun run(blocker / "volleyrun");
+    run.harness.ExpectErrors();
     run.player().LoadData();
     run.data().m_CurrentLevelIndex = 2;
     run.player().SaveData();

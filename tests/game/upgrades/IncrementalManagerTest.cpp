@@ -33,7 +33,8 @@ protected:
     int32_t Level(const char* id) { return manager->GetProperty(id)->m_CurrentValueIndex; }
     size_t Transactions() const { return Engine::AnalyticsService::Calls().size(); }
 
-    ::Test::Harness harness{::Test::FixtureDir("upgrades")};
+    DataTest::TempFolder folder;
+    ::Test::Harness harness{::Test::FixtureDir("upgrades"), 1, folder.path.string()};
     IncrementalManager* manager = nullptr;
 };
 
@@ -86,12 +87,9 @@ TEST_F(Upgrades, PurchasesChargeTheNextLevelsCostUntilTheTop) {
     EXPECT_EQ(Transactions(), before);
 }
 
-TEST(UpgradePurchase, IsOnDiskAtOnce) {
-    DataTest::TempFolder folder;
-    ::Test::Harness harness(::Test::FixtureDir("upgrades"), 1, folder.path.string());
-    auto* manager = Engine::GameObject::Create("IncrementalManager")->AddComponent<IncrementalManager>();
+TEST_F(Upgrades, APurchaseIsOnDiskAtOnce) {
     manager->Init();
-    PlayerData::Instance()->m_Data->m_Currencies.m_Coin.m_Value = 60;
+    balance() = 60;
     manager->IncrementValue("Damage");
     const nlohmann::json saved = nlohmann::json::parse(DataTest::ReadFile(folder.path / "data.json"));
     EXPECT_EQ(saved["m_Currencies"]["m_Coin"]["m_Value"], 10);
@@ -108,6 +106,7 @@ TEST_F(Upgrades, ABalanceJustShortOfALargePriceIsNotEnough) {
 }
 
 TEST_F(Upgrades, UnknownIdsAreReportedWithTheManagersName) {
+    harness.ExpectErrors();
     manager->Init();
     balance() = 1000;
     const size_t before = Transactions();
