@@ -64,7 +64,9 @@ struct Seen {
 
 template <class S>
 void WatchLevelBar(Seen& seen, S* screen) {
-    const bool shown = screen && screen->m_State == S::State::Shown;
+    // Opened once its content is revealed: a screen may wait for the one before it to leave.
+    const bool shown = screen && screen->m_State == S::State::Shown &&
+                       screen->transform()->GetChild(0)->gameObject()->activeInHierarchy();
     if (shown && !seen.shown[screen]) {
         auto* bar = screen->gameObject()->template GetComponentInChildren<Corvane::Core::UI::LevelBar>();
         seen.levelBars.push_back(bar ? bar->m_LevelText->text() : "no level bar");
