@@ -1,6 +1,7 @@
 #include "game/core/LevelLoopStateDB.h"
 #include "game/game_flow/ActionWaitPlayerAct.h"
 #include "game/game_flow/ActionWaitTapToPlay.h"
+#include "game/ui/AdsScreen.h"
 #include "game/ui/GameScreen.h"
 #include "game/ui/TapToPlayScreen.h"
 #include "game/ui/WaitPlayerActScreen.h"
@@ -37,6 +38,15 @@ TEST(ScreenHandOver, OneFlowScreenIsShownAtATime) {
         gameShown = gameShown || ContentShown<Corvane::UI::GameScreen>();
     }
     EXPECT_TRUE(waitShown && gameShown) << "both screens came in the end";
+}
+
+// The game has no ads service, so there is no banner for the strip to make room for.
+TEST(ScreenHandOver, TheShippedGameShowsNoBannerStrip) {
+    FlowTest::BootRun run;
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    Engine::GameObject* banner = Corvane::UI::AdsScreen::Instance()->m_BannerLine.Get();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->activeInHierarchy());
 }
 
 }  // namespace ScreenHandOverTest
