@@ -201,4 +201,27 @@ TEST_F(InWindow, CapturesAtTheWindowsNewSizeAfterAResize) {
     EXPECT_EQ(h, 400);
 }
 
+// The window system resizes a fullscreen window after the switch: the picture must follow, not stay
+// in the corner it had.
+TEST_F(InWindow, FullscreenDrawsOverTheWholeDrawable) {
+    PushKey(SDLK_F11, true);
+    PushKey(SDLK_F11, false);
+    int w = 0, h = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    }
+    ASSERT_NE(Vec2(static_cast<float>(w), static_cast<float>(h)), Vec2(540, 960)) << "the switch changed nothing";
+    EXPECT_EQ(Input::screenSize(), Vec2(static_cast<float>(w), static_cast<float>(h)));
+    const auto png = m_Dir / "fullscreen.png";
+    ASSERT_TRUE(driver->CaptureFrame(png.string()));
+    FILE* f = std::fopen(png.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char header[24];
+    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
+    std::fclose(f);
+    EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], w);
+    EXPECT_EQ((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23], h);
+}
+
 }  // namespace
