@@ -74,6 +74,7 @@ void CompletedScreen::Show() {
     // The prototype pays out through the show feedback's call of StartRewardAndWait; the other types
     // choose the payout on the meter.
     if (Production() == ProductionType::Prototype) return;
+    if (ChanceMeter* meter = m_ChanceMeter.Get()) meter->ShowOffer(LevelCoins());
     Core::Utilities::Utilities::DelayedCall(kMeterSetupDelay, [meter = m_ChanceMeter] {
         if (ChanceMeter* chanceMeter = meter.Get()) chanceMeter->Setup(LevelCoins());
     });
