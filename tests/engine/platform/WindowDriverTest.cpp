@@ -102,6 +102,19 @@ protected:
         driver->EndFrame();
         return going;
     }
+    // Captures the frame into the test's folder and reads the picture's size from the PNG header.
+    Vec2 CapturedSize(const char* name) const {
+        const auto png = m_Dir / name;
+        if (!driver->CaptureFrame(png.string())) return {};
+        unsigned char header[24] = {};
+        FILE* f = std::fopen(png.c_str(), "rb");
+        if (!f) return {};
+        const size_t read = std::fread(header, 1, sizeof header, f);
+        std::fclose(f);
+        if (read != sizeof header) return {};
+        const auto big = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+        return {static_cast<float>(big(16)), static_cast<float>(big(20))};
+    }
     int Screenshots() const {
         int n = 0;
         for (const auto& entry : std::filesystem::directory_iterator(m_Dir))
@@ -187,18 +200,7 @@ TEST_F(InWindow, CapturesAtTheWindowsNewSizeAfterAResize) {
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 400);
     for (int i = 0; i < 5 && Input::screenSize() != Vec2(300, 400); ++i) Frame();
     ASSERT_EQ(Input::screenSize(), Vec2(300, 400));
-    const auto png = m_Dir / "resized.png";
-    ASSERT_TRUE(driver->CaptureFrame(png.string()));
-    int w = 0, h = 0;
-    FILE* f = std::fopen(png.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    unsigned char header[24];
-    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
-    std::fclose(f);
-    w = (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
-    h = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
-    EXPECT_EQ(w, 300);
-    EXPECT_EQ(h, 400);
+    EXPECT_EQ(CapturedSize("resized.png"), Vec2(300, 400));
 }
 
 // The window system resizes a fullscreen window after the switch: the picture must follow, not stay
@@ -213,15 +215,7 @@ TEST_F(InWindow, FullscreenDrawsOverTheWholeDrawable) {
     }
     ASSERT_NE(Vec2(static_cast<float>(w), static_cast<float>(h)), Vec2(540, 960)) << "the switch changed nothing";
     EXPECT_EQ(Input::screenSize(), Vec2(static_cast<float>(w), static_cast<float>(h)));
-    const auto png = m_Dir / "fullscreen.png";
-    ASSERT_TRUE(driver->CaptureFrame(png.string()));
-    FILE* f = std::fopen(png.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    unsigned char header[24];
-    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
-    std::fclose(f);
-    EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], w);
-    EXPECT_EQ((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23], h);
+    EXPECT_EQ(CapturedSize("fullscreen.png"), Vec2(static_cast<float>(w), static_cast<float>(h)));
 }
 
 }  // namespace
