@@ -2,12 +2,16 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/TreeBuilder.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentName.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine::Content {
 
 namespace {
-std::string FileOf(const std::string& name) { return "scenes/" + name + ".json"; }
+std::string FileOf(const std::string& name) {
+    if (!IsSceneName(name)) throw ContentError("scenes/", "", "", "\"" + name + "\" is not a scene name (no folders, no \"..\")");
+    return "scenes/" + name + ".json";
+}
 
 std::function<int(const std::string&)>& Layers() {
     static std::function<int(const std::string&)> lookup;
@@ -22,6 +26,8 @@ const nlohmann::json& SceneDocument(const std::string& file) {
     return doc;
 }
 }  // namespace
+
+bool SceneExists(const std::string& name) { return IsSceneName(name) && ContentFileExists(FileOf(name)); }
 
 void ParseSceneFile(const std::string& name) { SceneDocument(FileOf(name)); }
 

@@ -56,7 +56,8 @@ Engine::Routine RewardAnimator::IE_CountUp(std::function<void()> onStart, std::f
 
 std::string RewardAnimator::AmountText(float amount) const {
     if (m_PrettyValue) return Core::Utilities::Utilities::GetPrettyValue(amount);
-    return Core::Data::NumberPattern::Apply(amount, "#");
+    // "0", not "#": nothing earned reads "$0", not a lone "$".
+    return Core::Data::NumberPattern::Apply(amount, "0");
 }
 
 void RewardAnimator::SetLabel(const std::string& text) {

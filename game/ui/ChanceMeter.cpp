@@ -71,12 +71,19 @@ void ChanceMeter::Setup(int64_t reward) {
         };
     }
     ShowCollectButton(false);
-    if (Engine::Text* text = m_RewardText.Get()) text->SetText("+" + Amount(reward));
+    ShowOffer(reward);
     m_ChoicePending = true;
     StartMeter(reward);
     Utilities::DelayedCall(m_BtnCollectShowDelay(), [self = Engine::Ref<ChanceMeter>(this)] {
         if (ChanceMeter* meter = self.Get()) meter->ShowCollectButton(true);
     });
+}
+
+// The claim offers the kept multiplier until the indicator enters a zone; an empty line reads as broken.
+void ChanceMeter::ShowOffer(int64_t reward) {
+    if (Engine::Text* text = m_RewardText.Get()) text->SetText("+" + Amount(reward));
+    if (Engine::Text* text = m_BonusRewardText.Get()) text->SetText("+" + Amount(reward * m_SelectedMultiplyValue));
+    MoveIndicator(0);
 }
 
 void ChanceMeter::StartMeter(int64_t reward) {
