@@ -3,6 +3,7 @@
 #include "engine/content/TreeBuilder.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 
 namespace Engine::Content {
 
@@ -21,6 +22,18 @@ const nlohmann::json& SceneDocument(const std::string& file) {
     if (objects != doc.end() && !objects->is_array()) throw ContentError(file, "", "objects", "expected a list");
     return doc;
 }
+
+[[maybe_unused]] const bool g_Registered = [] {
+    SceneManager::SetSceneBuilder({
+        .runStarted = [](const RuntimeOptions& options) {
+            if (!options.contentDir.empty()) SetContentDir(options.contentDir);
+        },
+        .runEnded = ReleaseCaches,
+        .parse = ParseSceneFile,
+        .build = BuildScene,
+    });
+    return true;
+}();
 }  // namespace
 
 void ParseSceneFile(const std::string& name) { SceneDocument(FileOf(name)); }

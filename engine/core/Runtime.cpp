@@ -1,5 +1,4 @@
 #include "engine/core/Runtime.h"
-#include "engine/content/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,7 +16,7 @@ Runtime* g_Runtime = nullptr;
 Runtime::Runtime(RuntimeOptions options) : m_Options(std::move(options)) {
     g_Runtime = this;
     Time::s = {};
-    if (!m_Options.contentDir.empty()) Content::SetContentDir(m_Options.contentDir);
+    if (const auto& started = SceneManager::sceneBuilder().runStarted) started(m_Options);
     Random::InitState(m_Options.seed);
     auto registrations = ModuleRegistry();
     std::stable_sort(registrations.begin(), registrations.end(),
@@ -31,7 +30,7 @@ Runtime::~Runtime() {
     for (auto& task : m_Tasks)
         if (task->top) task->top.destroy();
     m_Tasks.clear();
-    Content::ReleaseCaches();
+    if (const auto& ended = SceneManager::sceneBuilder().runEnded) ended();
     m_Modules.clear();
     g_Runtime = nullptr;
 }
