@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/LiveList.h"
 #include <functional>
@@ -20,18 +21,6 @@ public:
     virtual ~CameraHooks() = default;
     virtual void OnPreRender(Camera&) {}
     virtual void OnPostRender(Camera&) {}
-};
-
-// Callbacks added by code, called in the order they were added.
-class CameraCallbacks {
-public:
-    int Add(std::function<void(Camera&)> fn);
-    void Remove(int id);
-    void Invoke(Camera& camera) const;
-
-private:
-    std::vector<std::pair<int, std::function<void(Camera&)>>> m_Calls;
-    int m_Next = 1;
 };
 
 // Sees the scene from its transform: looks along its forward axis with its up axis up. Cameras draw
@@ -73,8 +62,8 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
-    CameraCallbacks onPreRender;
-    CameraCallbacks onPostRender;
+    Listeners<Camera&> onPreRender;
+    Listeners<Camera&> onPostRender;
     // Callbacks, then the CameraHooks components of this object.
     void RunPreRender();
     void RunPostRender();
