@@ -9,8 +9,8 @@ namespace Engine {
 VR_REGISTER_COMPONENT(Camera);
 
 namespace {
-Render::LiveList<Camera>& Cameras() {
-    static Render::LiveList<Camera> list;
+LiveList<Camera>& Cameras() {
+    static LiveList<Camera> list;
     return list;
 }
 

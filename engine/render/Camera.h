@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Reflect.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 #include <functional>
 #include <utility>
 #include <vector>
@@ -70,7 +70,7 @@ public:
 
 private:
     template <class T>
-    friend class Render::LiveList;
+    friend class LiveList;
 
     CameraProjection m_Projection = CameraProjection::Perspective;
     float m_FieldOfView = 60;
