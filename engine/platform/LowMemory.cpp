@@ -1,4 +1,4 @@
-#include "engine/services/LowMemory.h"
+#include "engine/platform/LowMemory.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Listeners.h"
 #include "engine/core/Log.h"

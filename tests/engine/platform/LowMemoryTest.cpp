@@ -1,5 +1,5 @@
 #include "engine/content/ContentFiles.h"
-#include "engine/services/LowMemory.h"
+#include "engine/platform/LowMemory.h"
 #include "tests/harness/Harness.h"
 #include <filesystem>
 #include <fstream>
