@@ -1,5 +1,5 @@
 #include "game/core/EventManager.h"
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/TypeRegistry.h"
 #include <cstdio>
 
