@@ -2,6 +2,7 @@
 #include "engine/core/AppOptions.h"
 #include "engine/core/TypeRegistry.h"
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Managers {
 

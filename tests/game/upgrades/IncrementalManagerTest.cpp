@@ -5,6 +5,7 @@
 #include "game/upgrades/IncrementalManager.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using Corvane::Data::PlayerData;
 using Corvane::Data::RemoteVariables;
