@@ -71,7 +71,7 @@ void ChanceMeter::Setup(int64_t reward) {
         };
     }
     ShowCollectButton(false);
-    if (Engine::Text* text = m_RewardText.Get()) text->SetText("+" + Amount(reward));
+    if (Engine::Text* text = m_RewardText.Get()) text->SetText(std::string("+").append(Amount(reward)));
     m_ChoicePending = true;
     StartMeter(reward);
     Utilities::DelayedCall(m_BtnCollectShowDelay(), [self = Engine::Ref<ChanceMeter>(this)] {
@@ -119,7 +119,7 @@ void ChanceMeter::OnMultiplierChanged(Engine::Collider2D& collider, Engine::Game
     if (zone == m_Multipliers.end()) return;
     m_SelectedMultiplyValue = zone->m_Value;
     if (Engine::Text* text = m_RewardMultiplierText.Get()) text->SetText(std::to_string(m_SelectedMultiplyValue));
-    if (Engine::Text* text = m_BonusRewardText.Get()) text->SetText("+" + Amount(BonusReward()));
+    if (Engine::Text* text = m_BonusRewardText.Get()) text->SetText(std::string("+").append(Amount(BonusReward())));
     if (Engine::FeedbackSequence* feedback = m_OnChangeValueFeedback.Get()) feedback->PlayFeedbacks();
 }
 
