@@ -10,11 +10,6 @@ namespace Engine::Content {
 namespace {
 std::string FileOf(const std::string& name) { return "scenes/" + name + ".json"; }
 
-std::function<int(const std::string&)>& Layers() {
-    static std::function<int(const std::string&)> lookup;
-    return lookup;
-}
-
 const nlohmann::json& SceneDocument(const std::string& file) {
     const nlohmann::json& doc = ReadContentFile(file);
     if (!doc.is_object()) throw ContentError(file, "", "", "expected an object {\"objects\": [...]}");
@@ -53,9 +48,5 @@ void BuildScene(Scene& scene, const std::string& name) {
     }
     builder.Wake();
 }
-
-void SetLayerLookup(std::function<int(const std::string&)> lookup) { Layers() = std::move(lookup); }
-
-int LookupLayer(const std::string& name) { return Layers() ? Layers()(name) : -1; }
 
 }  // namespace Engine::Content
