@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/WindowDriver.h"
+#include "engine/platform/WindowDriver.h"
 #include <atomic>
 #include <csignal>
 #include <cstdio>

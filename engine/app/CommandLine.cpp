@@ -8,7 +8,6 @@
 namespace Engine {
 
 namespace {
-AppOptions g_Current;
 
 double ParseNumber(const std::string& option, const std::string& text) {
     size_t used = 0;
@@ -104,7 +103,5 @@ std::string DefaultDataDir() {
     return std::string(home && *home ? home : ".") + "/.local/share/volleyrun";
 }
 
-const AppOptions& CurrentOptions() { return g_Current; }
-void SetCurrentOptions(const AppOptions& options) { g_Current = options; }
 
 }  // namespace Engine

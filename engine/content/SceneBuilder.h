@@ -40,8 +40,4 @@ void ParseSceneFile(const std::string& name);
 // before any object wakes; then wakes them in file order.
 void BuildScene(Scene& scene, const std::string& name);
 
-// Resolves a layer name in object entries to its number (-1 when unknown); set by the physics layer table.
-void SetLayerLookup(std::function<int(const std::string&)> lookup);
-int LookupLayer(const std::string& name);
-
 }  // namespace Engine::Content

@@ -1,5 +1,5 @@
 #include "engine/services/RemoteConfigService.h"
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Module.h"
 #include "engine/core/Runtime.h"

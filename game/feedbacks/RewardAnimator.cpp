@@ -46,7 +46,7 @@ Engine::Routine RewardAnimator::IE_CountUp(std::function<void()> onStart, std::f
     float t = 0;
     co_await Engine::Wait::Seconds(m_CurrencyUpdateDelay);
     while (t < kCountEnd) {
-        SetLabel("$" + AmountText(std::clamp(t, 0.0f, 1.0f) * LevelCoins()));
+        SetLabel(std::string("$").append(AmountText(std::clamp(t, 0.0f, 1.0f) * LevelCoins())));
         t += Engine::Time::deltaTime() * m_CurrencyUpdateSpeed;
         co_await Engine::Wait::NextFrame();
     }

@@ -2,7 +2,7 @@
 // under xvfb-run (tests/with-display).
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/render/WindowDriver.h"
+#include "engine/platform/WindowDriver.h"
 #include "tests/harness/Harness.h"
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/content/Json.h"
 #include "game/data/RemoteVariables.h"
 #include "tests/game/data/DataFolder.h"

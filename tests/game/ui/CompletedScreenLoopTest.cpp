@@ -1,5 +1,5 @@
 #include "engine/app/Application.h"
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"

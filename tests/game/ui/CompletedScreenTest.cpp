@@ -5,6 +5,7 @@
 #include "game/ui/CompletedScreen.h"
 #include "tests/game/ui/MeterRig.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using Corvane::Core::UI::CurrencyBar;
 using Corvane::Data::ProductionType;

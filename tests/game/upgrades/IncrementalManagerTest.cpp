@@ -6,6 +6,7 @@
 #include "tests/game/data/DataFolder.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using Corvane::Data::PlayerData;
 using Corvane::Data::RemoteVariables;

@@ -1,10 +1,10 @@
-#include "engine/render/WindowDriver.h"
+#include "engine/platform/WindowDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Png.h"
 #include "engine/render/gl/GLDevice.h"
-#include "engine/services/LowMemory.h"
+#include "engine/platform/LowMemory.h"
 #include <SDL.h>
 #include <ctime>
 #include <filesystem>
