@@ -22,11 +22,11 @@ void Warn(const std::string& file, const std::string& fault) {
     Log::Warning("remote configuration " + file + ": " + fault + "; every key answers its default");
 }
 
-// "parse error at line 2, column 5: …" without the library's own prefix.
-std::string Describe(const nlohmann::json::parse_error& e) {
+// "parse error at line 2, column 5: …" or "number overflow parsing '1e999'" without the library's own prefix.
+std::string Describe(const nlohmann::json::exception& e) {
     const std::string what = e.what();
-    const size_t start = what.find("parse error");
-    return start == std::string::npos ? what : what.substr(start);
+    const size_t end = what.starts_with("[json.exception.") ? what.find("] ") : std::string::npos;
+    return end == std::string::npos ? what : what.substr(end + 2);
 }
 
 // Line and column of the first character that is not white space.
@@ -55,7 +55,7 @@ std::optional<nlohmann::json> ReadSource(const std::string& file) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Warn(file, Describe(e));
         return std::nullopt;
     }

@@ -119,6 +119,10 @@ TEST_F(SceneBuild, StrictErrorsNameFileObjectAndField) {
         {"BadLayerName", "scenes/BadLayerName.json: object Root: field layer: unknown layer NoSuchLayer"},
         {"BadObjectsNotAList", "scenes/BadObjectsNotAList.json: field objects: expected a list"},
         {"NoSuchScene", "scenes/NoSuchScene.json: file not found"},
+        {"BadNumberOutOfRange", "scenes/BadNumberOutOfRange.json: malformed JSON: "
+                                "[json.exception.out_of_range.406] number overflow parsing '1e999'"},
+        {"BadLongTemplateName", "scenes/BadLongTemplateName.json: object Root: field template: unknown template xxx"},
+        {"BadLongAssetName", "scenes/BadLongAssetName.json: object Root: field Probe.settings: no asset yyy"},
     };
     for (const auto& c : cases) {
         try {
