@@ -189,6 +189,8 @@ TEST_F(JsonForm, StrictReadNamesFileObjectAndFieldOfAWrongTypedMember) {
         {R"({"count": "three"})", "field count", "expected an integer, found string"},
         {R"({"count": 1.5})", "field count", "expected an integer"},
         {R"({"count": 4294967296})", "field count", "expected a 32-bit integer"},
+        {R"({"count": 4294967296.0})", "field count", "expected a 32-bit integer"},
+        {R"({"big": 1e19})", "field big", "expected a 64-bit integer"},
         {R"({"flag": 1})", "field flag", "expected true or false"},
         {R"({"v3": [1, 2]})", "field v3", "expected a vector"},
         {R"({"stats": [{"label": "ok"}, {"amount": "x"}]})", "field stats[1].amount", "expected an integer"},
