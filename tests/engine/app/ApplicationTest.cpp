@@ -87,6 +87,7 @@ TEST(Application, FaultsEndWithStatusTwoAndOneMessage) {
         {{"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "Quitter", "--input-script", script},
          "bad-script.json: entry 0"},
         {{"--headless", "--log-level", "chatty"}, "--log-level"},
+        {{"--headless", "--remote-config", testing::TempDir() + "/no-such-remote.json"}, "no-such-remote.json"},
     };
     for (const Case& c : cases) {
         const RunResult run = RunProgram(c.args);
