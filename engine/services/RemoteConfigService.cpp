@@ -52,18 +52,7 @@ std::optional<nlohmann::json> ReadSource(const std::string& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        Warn(file, Describe(e));
-        return std::nullopt;
-    }
-    if (!doc.is_object()) {
-        Warn(file, "at " + FirstValuePosition(text.str()) + ": expected an object of configuration keys");
-        return std::nullopt;
-    }
-    return doc;
+    return RemoteConfigService::ParseSource(text.str(), file);
 }
 
 // One run's configuration, read on first use; a module so that every runtime reads its own.
@@ -86,12 +75,31 @@ private:
 VR_REGISTER_MODULE(RemoteConfigSource, 900);
 }  // namespace
 
+std::optional<nlohmann::json> RemoteConfigService::ParseSource(const std::string& text, const std::string& file) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        Warn(file, Describe(e));
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
+        Warn(file, "at " + FirstValuePosition(text) + ": expected an object of configuration keys");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::string RemoteConfigService::Answer(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
 std::string RemoteConfigService::Get(const std::string& key, const std::string& def) {
     if (!Runtime::Exists()) return def;
     RemoteConfigSource* source = Runtime::Get().GetModule<RemoteConfigSource>();
     const nlohmann::json* value = source ? source->Find(key) : nullptr;
     if (!value) return def;
-    return value->is_string() ? value->get<std::string>() : value->dump();
+    return Answer(*value);
 }
 
 }  // namespace Engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -14,6 +16,10 @@ public:
 
     // The configured text for `key`, or `def` unchanged when there is none.
     static std::string Get(const std::string& key, const std::string& def);
+    // The configuration a source file's text holds, or nothing after the warning.
+    static std::optional<nlohmann::json> ParseSource(const std::string& text, const std::string& file);
+    // The text a key's value is handed over as.
+    static std::string Answer(const nlohmann::json& value);
 };
 
 }  // namespace Engine
