@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/Utilities.h"
+#include "game/data/CoinMath.h"
 #include "game/data/PlayerData.h"
 #include <algorithm>
 #include <string>
@@ -66,9 +67,9 @@ void CurrencyBar::UpdateCurrency(bool lerp) {
     float shown = static_cast<float>(Currency);
     const float speed = std::clamp(m_IncreaseSpeed, 0.0f, 1.0f);
     // Counting up aims one past the target, or truncation would stop one short of it.
-    const float aim = Currency > target ? static_cast<float>(target) : static_cast<float>(target + 1);
+    const float aim = Currency > target ? static_cast<float>(target) : static_cast<float>(Corvane::Data::AddCoins(target, 1));
     shown += (aim - shown) * speed;
-    Currency = static_cast<int64_t>(shown);
+    Currency = Corvane::Data::CoinsFromFloat(shown);
     SetCurrencyText(Currency);
 }
 
@@ -81,7 +82,7 @@ Engine::Routine CurrencyBar::DOUpdate(int64_t currentCurrency, int64_t targetCur
     const float span = static_cast<float>(targetCurrency) - from;
     float t = 0;
     while (t < kDOUpdateEnd) {
-        SetCurrencyText(static_cast<int64_t>(from + span * std::clamp(t, 0.0f, 1.0f)));
+        SetCurrencyText(Corvane::Data::CoinsFromFloat(from + span * std::clamp(t, 0.0f, 1.0f)));
         t += m_IncreaseSpeed * Engine::Time::deltaTime();
         co_await Engine::Wait::NextFrame();
     }
