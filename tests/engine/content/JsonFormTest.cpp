@@ -1,3 +1,5 @@
+#include "engine/core/SceneManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/content/Json.h"
 #include "engine/core/ContentError.h"
 #include "tests/engine/content/ContentTypes.h"
@@ -203,11 +205,14 @@ TEST_F(JsonForm, StrictReadNamesFileObjectAndFieldOfAWrongTypedMember) {
         {R"({"target": "someone"})", "field target", "needs a scene or template file"},
         {R"({"onHit": {"calls": [{"target": 5, "method": "Hit"}]}})", "field onHit[0]", "target as an id"},
     };
+    Engine::SceneManager::CreateScene("Main");
+    Engine::GameObject* child = Engine::GameObject::Create("Child");
+    child->transform()->SetParent(Engine::GameObject::Create("Root")->transform());
     for (const auto& c : cases) {
         Probe fresh;
         Content::ReadOptions options;
         options.file = "save.json";
-        options.objectPath = "Root/Child";
+        options.object = child;
         try {
             Content::FromJsonString(c.json, fresh, options);
             ADD_FAILURE() << "no error for " << c.json;
