@@ -16,28 +16,32 @@ namespace {
 constexpr const char* kScene = "Fuzz";
 constexpr const char* kFile = "scenes/Fuzz.json";
 
-// A content folder whose scene is the input, beside links to the shipped templates and assets.
-const std::string& ContentFolder() {
-    static const std::string folder = [] {
+// A content folder whose scene is the input, beside links to the shipped templates and assets; removed
+// at exit (the links, not what they lead to).
+struct ContentFolder {
+    ContentFolder() {
         std::string pattern = (fs::temp_directory_path() / "volleyrun-fuzz-XXXXXX").string();
-        const fs::path dir = ::mkdtemp(pattern.data());
+        dir = ::mkdtemp(pattern.data());
         fs::create_directories(dir / "scenes");
         for (const char* shared : {"templates", "assets", "fonts", "sprites", "sounds"})
             if (fs::exists(fs::path(VR_CONTENT_DIR) / shared))
                 fs::create_directory_symlink(fs::path(VR_CONTENT_DIR) / shared, dir / shared);
-        return dir.string();
-    }();
-    return folder;
-}
+    }
+    ~ContentFolder() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& folder = ContentFolder();
-    std::ofstream(fs::path(folder) / kFile, std::ios::binary | std::ios::trunc)
+    static const ContentFolder content;
+    std::ofstream(content.dir / kFile, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Engine::Log::SetLevel(Engine::LogType::None);
     Engine::RuntimeOptions options;
-    options.contentDir = folder;
+    options.contentDir = content.dir.string();
     Engine::Runtime runtime(options);
     Engine::Content::ForgetFile(kFile);
     try {

@@ -1,7 +1,7 @@
-#include "engine/core/SceneManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/content/Json.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "tests/engine/content/ContentTypes.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
