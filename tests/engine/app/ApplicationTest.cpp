@@ -5,7 +5,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <csignal>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +29,17 @@ struct QuitWitness : Engine::Component {
 public:
     static inline int quits = 0;
     void OnApplicationQuit() override { ++quits; }
+};
+
+// Tells the pipe it got there, then waits for ever, as a program stuck in a system call would.
+struct StuckInUpdate : Engine::Component {
+    VR_COMPONENT(StuckInUpdate)
+public:
+    static inline int signalPipe = -1;
+    void Update() override {
+        if (::write(signalPipe, "x", 1) != 1) std::_Exit(91);
+        for (;;) ::pause();
+    }
 };
 
 struct RunResult {
@@ -53,6 +67,7 @@ std::vector<std::string> WalkArgs(const char* seed) {
 
 VR_REGISTER_COMPONENT(RandomWalker);
 VR_REGISTER_COMPONENT(QuitWitness);
+VR_REGISTER_COMPONENT(StuckInUpdate);
 
 namespace {
 
@@ -105,6 +120,36 @@ TEST(Application, WithoutADisplayItSaysSoAndRunsHeadless) {
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find("no display found; running headless\n"), std::string::npos) << run.err;
+}
+
+TEST(Application, ASecondSignalEndsAProgramThatIsStuck) {
+    std::string content = ::Test::FixtureDir("app");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        ::alarm(20);
+        StuckInUpdate::signalPipe = fds[1];
+        char* argv[] = {const_cast<char*>("volleyrun"), const_cast<char*>("--headless"),
+                        const_cast<char*>("--content-dir"), content.data(),
+                        const_cast<char*>("--scene"), const_cast<char*>("Stuck"),
+                        const_cast<char*>("--log-level"), const_cast<char*>("none")};
+        std::_Exit(Engine::Main(8, argv));
+    }
+    ::close(fds[1]);
+    char got = 0;
+    const bool reached = ::read(fds[0], &got, 1) == 1;
+    ::close(fds[0]);
+    if (!reached) ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(reached) << "the child never reached its update";
+    ::kill(child, SIGTERM);
+    ::usleep(100000);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM) << "not ended by the alarm of a program that stayed stuck";
 }
 
 }  // namespace
