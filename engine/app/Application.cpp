@@ -98,9 +98,7 @@ int Run(const AppOptions& o) {
     Log::SetLevel(level);
     SetCurrentOptions(o);
     Input::Reset();
-    std::error_code ec;
-
-    if (!o.remoteConfig.empty() && !std::filesystem::is_regular_file(o.remoteConfig, ec)) {
+    if (std::error_code ec; !o.remoteConfig.empty() && !std::filesystem::is_regular_file(o.remoteConfig, ec)) {
         std::fprintf(stderr, "volleyrun: --remote-config %s: no such file\n", o.remoteConfig.c_str());
         return 2;
     }
