@@ -29,7 +29,6 @@ struct ShootingLevel {
         EXPECT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
         controller = Corvane::Game::FindRunnerShooterController();
         EXPECT_NE(controller, nullptr);
-        controller->Show();
     }
 
     template <class A>
