@@ -6,6 +6,8 @@
 #include "game/game_flow/ActionWaitPlayerAct.h"
 #include "game/game_flow/ActionWaitTapToPlay.h"
 #include "game/game_flow/LevelManager.h"
+#include "game/runner/Runner.h"
+#include "engine/spline/SplineFollower.h"
 #include "game/shooting/BaseShooter.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/RunnerShooterController.h"
@@ -47,6 +49,11 @@ struct ShootingLevel {
         // Past the first weapon change, which re-allows shots at its end.
         run.Step(30);
         ASSERT_TRUE(controller->m_AllowShoot);
+    }
+
+    // Bullets outrun the runner only by so much; standing still, what it shoots at stays put.
+    void FreezeRunner() {
+        Corvane::Managers::LevelManager::Instance()->m_Runner->m_SplineController->SetEnabled(false);
     }
 
     BaseShooter* Shooter() { return controller->GetCurrentShooter(); }
