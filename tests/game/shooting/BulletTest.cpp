@@ -5,6 +5,8 @@
 #include "game/shooting/Magazine.h"
 #include "game/shooting/Projectile.h"
 #include "game/track/IDamageable.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/game/shooting/ShootingLevel.h"
 #include <algorithm>
 
@@ -72,10 +74,14 @@ TEST(Bullets, ABulletThatMissesEverythingRetiresAtTheRange) {
     const auto fired = level.Fired(60);
     ASSERT_FALSE(fired.empty());
     Bullet* first = fired.front();
-    level.run.Step(30);
-    EXPECT_FALSE(first->gameObject()->activeSelf());
-    // A unit a step: the step that reaches 10 retires it.
-    EXPECT_FLOAT_EQ(first->m_DistanceTravelled, 10);
+    level.run.Step(2);
+    const float step = glm::length(first->m_Rb->velocity()) * Engine::Time::fixedDeltaTime();
+    ASSERT_GT(step, 0);
+    const float range = level.controller->m_ShootData.m_Range;
+    ASSERT_TRUE(level.run.StepUntil([&] { return !first->gameObject()->activeSelf(); }, 60));
+    // Retired by the first step that reaches the range, without meeting anything.
+    EXPECT_GE(first->m_DistanceTravelled, range);
+    EXPECT_LT(first->m_DistanceTravelled, range + step);
 }
 
 TEST(Bullets, ABulletHandsItselfToTheDamageableObjectItHitsWithAnImpactEffect) {
