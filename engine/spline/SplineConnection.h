@@ -1,13 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/spline/SplinePath.h"
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
 
 class Reflector;
-class SplinePath;
 class SplineFollower;
 
 // A control point of a given path.

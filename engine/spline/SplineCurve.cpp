@@ -1,4 +1,5 @@
 #include "engine/spline/SplineCurve.h"
+#include "engine/spline/SplineFrame.h"
 #include <algorithm>
 #include <cmath>
 
@@ -60,6 +61,7 @@ void SplineCurveTable::Measure() {
     const size_t count = segments.empty() ? 0 : segments.size() * k + 1;
     points.resize(count);
     distances.resize(count);
+    rotations.resize(count);
     float total = 0;
     for (size_t s = 0; s < segments.size(); ++s) {
         SplineSegment& seg = segments[s];
@@ -70,6 +72,9 @@ void SplineCurveTable::Measure() {
             if (i > 0) total += StretchLength(seg, static_cast<float>(i - 1) / k, u);
             points[index] = seg.Position(u);
             distances[index] = total;
+            rotations[index] = FrameAt(seg, u).rotation;
+            // Neighbours in one hemisphere, so that blending between them takes the short way.
+            if (index > 0 && glm::dot(rotations[index], rotations[index - 1]) < 0) rotations[index] = -rotations[index];
             seg.boundsMin = glm::min(seg.boundsMin, points[index]);
             seg.boundsMax = glm::max(seg.boundsMax, points[index]);
         }
@@ -77,11 +82,18 @@ void SplineCurveTable::Measure() {
     }
 }
 
-void SplineCurveTable::Locate(float distance, int& segment, float& u) const {
+void SplineCurveTable::Locate(float distance, int& segment, float& u, int& cursor) const {
     const int k = samplesPerSegment;
     const int last = static_cast<int>(distances.size()) - 2;
-    int index = static_cast<int>(std::upper_bound(distances.begin(), distances.end(), distance) - distances.begin()) - 1;
-    index = std::clamp(index, 0, last);
+    const auto holds = [&](int i) { return distances[i] <= distance && (distance < distances[i + 1] || i == last); };
+    int index = std::clamp(cursor, 0, last);
+    // A follower moves a stretch or two per frame; look there before searching the whole table.
+    for (int step = 0; step < 4 && !holds(index); ++step) index = std::clamp(index + (distance < distances[index] ? -1 : 1), 0, last);
+    if (!holds(index)) {
+        index = static_cast<int>(std::upper_bound(distances.begin(), distances.end(), distance) - distances.begin()) - 1;
+        index = std::clamp(index, 0, last);
+    }
+    cursor = index;
     const float span = distances[index + 1] - distances[index];
     const float f = span > 0 ? std::clamp((distance - distances[index]) / span, 0.0f, 1.0f) : 0.0f;
     segment = index / k;

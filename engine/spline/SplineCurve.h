@@ -19,18 +19,20 @@ struct SplineSegment {
 SplineSegment CatmullRomSegment(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3);
 
 // The curve of a path as built for queries: segments, and per segment `samples + 1` points with
-// their distance from the start (shared at segment boundaries).
+// their distance from the start and their frame (shared at segment boundaries).
 struct SplineCurveTable {
     int samplesPerSegment = 32;
     std::vector<SplineSegment> segments;
     std::vector<Vec3> points;
     std::vector<float> distances;
+    std::vector<Quat> rotations;
 
     float length() const { return distances.empty() ? 0.0f : distances.back(); }
-    // Fills `distances`, `points` and the segments' bounds from the segments.
+    // Fills `distances`, `points`, `rotations` and the segments' bounds from the segments.
     void Measure();
-    // The segment and parameter at a distance within 0..length.
-    void Locate(float distance, int& segment, float& u) const;
+    // The segment and parameter at a distance within 0..length. `cursor` is the sample stretch the
+    // last look-up landed in; starting from it makes walking along the path cheap. Any value is safe.
+    void Locate(float distance, int& segment, float& u, int& cursor) const;
     float DistanceAt(int segment, float u) const;
     // The parameter on one segment nearest to `target`, and the squared distance there.
     float NearestOnSegment(int segment, Vec3 target, float& distanceSquared) const;

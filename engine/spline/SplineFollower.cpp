@@ -20,9 +20,8 @@ constexpr int kMaxEventsPerTravel = 64;
 
 // The next thing ahead of the follower: a connected control point, or the end of an open path.
 struct SplineFollower::Event {
-    float gap = std::numeric_limits<float>::infinity();
-    int controlPoint = -1;  // -1: the end
-    bool any = false;
+    float gap = std::numeric_limits<float>::infinity();  // nothing ahead at all on a loop without connections
+    int controlPoint = -1;                                // -1: the end
 };
 
 void SplineFollower::Reflect(Reflector& r) {
@@ -63,6 +62,8 @@ SplineConnectionSelector* SplineFollower::selector() const {
     return gameObject()->GetComponentInChildren<SplineConnectionSelector>();
 }
 
+void SplineFollower::SetSelector(SplineConnectionSelector* selector) { m_Selector = selector; }
+
 float SplineFollower::relativePosition() const {
     const SplinePath* path = m_Path.Get();
     return path ? path->DistanceToRelative(m_Distance) : 0.0f;
@@ -80,13 +81,11 @@ void SplineFollower::SetRelativePosition(float relative) {
     if (const SplinePath* path = m_Path.Get()) SetDistance(path->RelativeToDistance(relative));
 }
 
-SplineFollower::Event SplineFollower::NextEvent(const SplinePath& path, float dirSign) const {
+SplineFollower::Event SplineFollower::NextEvent(const SplinePath& path, float total, float dirSign) const {
     Event e;
-    const float total = path.length();
     const bool loop = path.isLoop();
     if (!loop) {
         e.gap = std::max(dirSign > 0 ? total - m_Distance : m_Distance, 0.0f);
-        e.any = true;
     }
     // A point exactly here was handled when the follower arrived; on a loop it comes round again.
     for (const SplinePath::AttachedConnection& a : path.connections()) {
@@ -96,7 +95,6 @@ SplineFollower::Event SplineFollower::NextEvent(const SplinePath& path, float di
         if (gap > 0 && gap <= e.gap) {
             e.gap = gap;
             e.controlPoint = a.controlPoint;
-            e.any = true;
         }
     }
     return e;
@@ -108,10 +106,13 @@ void SplineFollower::Travel(float amount) {
     for (int i = 0; i < kMaxEventsPerTravel; ++i) {
         SplinePath* path = m_Path.Get();
         if (!path) return;
-        const Event e = NextEvent(*path, dirSign);
-        if (!e.any || e.gap > remaining) {
-            const float next = m_Distance + dirSign * remaining;
-            m_Distance = path->isLoop() ? Repeat(next, path->length()) : next;
+        const float total = path->length();
+        const float next = m_Distance + dirSign * remaining;
+        // Most frames meet nothing: no connection on the path and no end within reach.
+        const bool clear = path->connections().empty() && (path->isLoop() || (next > 0 && next < total));
+        const Event e = clear ? Event{} : NextEvent(*path, total, dirSign);
+        if (e.gap > remaining) {
+            m_Distance = path->isLoop() ? Repeat(next, total) : next;
             break;
         }
         remaining -= e.gap;
@@ -120,7 +121,7 @@ void SplineFollower::Travel(float amount) {
             TakeConnection(*path, e.controlPoint);
             continue;
         }
-        m_Distance = dirSign > 0 ? path->length() : 0.0f;
+        m_Distance = dirSign > 0 ? total : 0.0f;
         if (!ReachEnd(*path, dirSign)) break;
     }
     Place();
@@ -163,11 +164,15 @@ bool SplineFollower::ReachEnd(const SplinePath& path, float& dirSign) {
 void SplineFollower::Place() {
     const SplinePath* path = m_Path.Get();
     if (!path) return;
-    m_Sample = path->SampleAtDistance(m_Distance);
+    m_Sample = path->SampleAtDistance(m_Distance, m_Cursor);
     Vec3 position = m_Sample.position;
     if (m_OffsetRadius != 0) {
-        const float angle = glm::radians(m_OffsetAngle);
-        position += (m_Sample.right() * std::sin(angle) + m_Sample.up * std::cos(angle)) * m_OffsetRadius;
+        // Content and the debug panel write the fields directly; the sine and cosine follow them here.
+        if (m_OffsetRadius != m_Offset.radius || m_OffsetAngle != m_Offset.angle) {
+            const float angle = glm::radians(m_OffsetAngle);
+            m_Offset = {m_OffsetRadius, m_OffsetAngle, std::sin(angle) * m_OffsetRadius, std::cos(angle) * m_OffsetRadius};
+        }
+        position += m_Sample.right() * m_Offset.right + m_Sample.up * m_Offset.up;
     }
     Transform* t = transform();
     t->SetPosition(position);

@@ -2,12 +2,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Ref.h"
+#include "engine/spline/SplinePath.h"
 #include "engine/spline/SplineSample.h"
 #include <cstdint>
 
 namespace Engine {
 
-class SplinePath;
 class SplineConnectionSelector;
 
 enum class SplineDirection : int32_t { Forward = 0, Backward = 1 };
@@ -45,7 +45,7 @@ public:
     void SetEndMode(SplineEndMode mode) { m_EndMode = mode; }
     // Asked at connections; when empty, the first selector on this object or below it.
     SplineConnectionSelector* selector() const;
-    void SetSelector(SplineConnectionSelector* selector) { m_Selector = selector; }
+    void SetSelector(SplineConnectionSelector* selector);
 
     // Where the follower is on its current path, in world units and as 0..1.
     float distance() const { return m_Distance; }
@@ -60,7 +60,7 @@ public:
 
 private:
     struct Event;
-    Event NextEvent(const SplinePath& path, float dirSign) const;
+    Event NextEvent(const SplinePath& path, float total, float dirSign) const;
     bool TakeConnection(SplinePath& path, int controlPoint);
     bool ReachEnd(const SplinePath& path, float& dirSign);
     void Place();
@@ -76,7 +76,11 @@ private:
     Ref<SplineConnectionSelector> m_Selector;
 
     float m_Distance = 0;
+    int m_Cursor = -1;
     SplineSample m_Sample;
+    struct {
+        float radius, angle, right, up;
+    } m_Offset{0, 0, 0, 0};
 };
 
 }  // namespace Engine

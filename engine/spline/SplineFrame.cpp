@@ -1,4 +1,5 @@
 #include "engine/spline/SplineFrame.h"
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -15,14 +16,30 @@ void SetFrame(SplineSample& sample, Vec3 direction, Vec3 up) {
     sample.rotation = glm::quat_cast(Mat3(right, sample.up, forward));
 }
 
-SplineSample SampleSegment(const SplineCurveTable& table, int segment, float u) {
-    const SplineSegment& s = table.segments[segment];
+SplineSample FrameAt(const SplineSegment& s, float u) {
     SplineSample out;
     out.position = s.Position(u);
     Vec3 direction = s.Velocity(u);
     // Where the curve stands still (a repeated point), the chord still tells the way.
     if (glm::dot(direction, direction) < 1e-12f) direction = s.Position(1) - s.Position(0);
     SetFrame(out, direction, glm::mix(s.upStart, s.upEnd, u));
+    return out;
+}
+
+SplineSample SampleSegment(const SplineCurveTable& table, int segment, float u) {
+    const int k = table.samplesPerSegment;
+    const float x = u * k;
+    const int i = std::clamp(static_cast<int>(x), 0, k - 1);
+    const size_t index = static_cast<size_t>(segment) * k + i;
+    const Quat& q0 = table.rotations[index];
+    const Quat& q1 = table.rotations[index + 1];
+    const float f = x - i;
+    SplineSample out;
+    out.position = table.segments[segment].Position(u);
+    out.rotation = glm::normalize(Quat(q0.w + (q1.w - q0.w) * f, q0.x + (q1.x - q0.x) * f, q0.y + (q1.y - q0.y) * f,
+                                       q0.z + (q1.z - q0.z) * f));
+    out.tangent = out.rotation * kForward;
+    out.up = out.rotation * kUp;
     return out;
 }
 

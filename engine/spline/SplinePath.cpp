@@ -6,6 +6,7 @@
 #include "engine/spline/SplineCurve.h"
 #include "engine/spline/SplineFrame.h"
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -63,7 +64,8 @@ void SplinePath::SetClosed(bool value) {
 const SplinePath::Curve& SplinePath::EnsureCurve() const {
     Curve& c = *m_Curve;
     const Mat4& m = transform()->localToWorldMatrix();
-    if (c.built && !m_PointsChanged && m == c.matrix) return c;
+    // Bitwise: any change of the object's place, however small, is a change of the curve.
+    if (c.built && !m_PointsChanged && std::memcmp(&m, &c.matrix, sizeof(Mat4)) == 0) return c;
     c.matrix = m;
     c.built = true;
     m_PointsChanged = false;
@@ -112,6 +114,11 @@ float SplinePath::DistanceToRelative(float distance) const {
 }
 
 SplineSample SplinePath::SampleAtDistance(float distance) const {
+    int cursor = -1;
+    return SampleAtDistance(distance, cursor);
+}
+
+SplineSample SplinePath::SampleAtDistance(float distance, int& cursor) const {
     const Curve& c = EnsureCurve();
     const SplineCurveTable& t = c.table;
     SplineSample out;
@@ -125,7 +132,7 @@ SplineSample SplinePath::SampleAtDistance(float distance) const {
     distance = isLoop() ? Repeat(distance, total) : std::clamp(distance, 0.0f, total);
     int segment;
     float u;
-    t.Locate(distance, segment, u);
+    t.Locate(distance, segment, u, cursor);
     out = SampleSegment(t, segment, u);
     out.distance = distance;
     out.relative = total > 0 ? distance / total : 0;

@@ -49,6 +49,9 @@ public:
 
     // Distances beyond the ends clamp, or wrap on a closed path.
     SplineSample SampleAtDistance(float distance) const;
+    // The same, starting the look-up where the last one landed: for callers walking along the path.
+    // `cursor` may hold any value; -1 to begin with.
+    SplineSample SampleAtDistance(float distance, int& cursor) const;
     SplineSample SampleAtRelative(float relative) const;
     // The nearest point of the whole curve to a world position.
     SplineSample Nearest(Vec3 worldPosition) const;

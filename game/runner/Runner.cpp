@@ -5,11 +5,6 @@
 #include "game/core/Utilities.h"
 #include "game/game_flow/GameManager.h"
 #include "game/game_flow/LevelManager.h"
-#include "game/runner/BaseMovementSystem.h"
-#include "game/runner/FlySystem.h"
-#include "game/runner/JumpSystem.h"
-#include "game/runner/SpeedSystem.h"
-#include "game/shooting/RunnerShooterController.h"
 
 namespace Corvane::Game {
 

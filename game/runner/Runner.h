@@ -7,15 +7,14 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/core/EventPayload.h"
+#include "game/runner/BaseMovementSystem.h"
+#include "game/runner/FlySystem.h"
+#include "game/runner/JumpSystem.h"
+#include "game/runner/SpeedSystem.h"
+#include "game/shooting/RunnerShooterController.h"
 #include <cstdint>
 
 namespace Corvane::Game {
-
-class RunnerShooterController;
-class BaseMovementSystem;
-class SpeedSystem;
-class JumpSystem;
-class FlySystem;
 
 // The player's character. It does not move by itself: a spline follower carries its root, the
 // movement systems slide and tilt its two child containers, the jump and fly systems lift them, and
