@@ -210,3 +210,20 @@ TEST(Evolution, TheSliderShowsTheProgressFromTheCarriedToTheNextWeapon) {
 }
 
 }  // namespace ShootingTest
+
+namespace ShootingTest {
+
+TEST(Evolution, TheExperienceTextShowsAtItsSpawnPointForAMoment) {
+    ShootingLevel level;
+    level.StartPlaying();
+    auto* c = level.controller;
+    c->ExpTextOn();
+    ASSERT_EQ(c->m_ExpSpawnPoint->childCount(), 1);
+    Engine::Transform* text = c->m_ExpSpawnPoint->GetChild(0);
+    EXPECT_TRUE(text->gameObject()->activeSelf());
+    EXPECT_EQ(text->localPosition(), Engine::Vec3(0, 0, 0));
+    level.run.Step(90);
+    EXPECT_FALSE(text->gameObject()->activeSelf());
+}
+
+}  // namespace ShootingTest
