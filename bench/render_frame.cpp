@@ -1,10 +1,12 @@
-// Frame time with 500 and 2,000 primitive renderers in a 540 x 960 window. engine_ms is the engine's own
-// work (culling, level of detail, property resolution, sorting, batching, instance packing); submit_ms
-// the time inside the OpenGL calls (instance upload and draw calls; a software driver also shades
-// vertices and bins triangles there). Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
+// Frame time with 500 and 2,000 primitive renderers in a 540 x 960 window, the last case with 2,000
+// blended particles over them. engine_ms is the engine's own work (culling, level of detail, property
+// resolution, sorting, batching, instance packing); submit_ms the time inside the OpenGL calls (instance
+// upload and draw calls; a software driver also shades vertices and bins triangles there); fps the
+// whole frames a second. Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -48,6 +50,26 @@ void BuildField(int count, Materials& materials) {
     }
 }
 
+// Ten long-lived clouds of soft particles floating over the field.
+void BuildParticles(int count) {
+    constexpr int kSystems = 10;
+    for (int i = 0; i < kSystems && count > 0; ++i) {
+        auto* go = Engine::GameObject::Create("Particles");
+        go->SetActive(false);
+        go->transform()->SetPosition({static_cast<float>(i % 5) * 6 - 12, 2, static_cast<float>(i / 5) * 20 + 10});
+        auto* ps = go->AddComponent<Engine::ParticleSystem>();
+        ps->rateOverTime = 0;
+        ps->maxParticles = count / kSystems;
+        ps->startLifetime = 1e6f;
+        ps->startSpeed = {0.05f, 0.2f};
+        ps->startSize = {0.3f, 0.6f};
+        ps->shape.type = Engine::EmitterShapeType::Sphere;
+        ps->shape.radius = 3;
+        go->SetActive(true);
+        ps->Emit(ps->maxParticles);
+    }
+}
+
 void RenderFrame(benchmark::State& state) {
     Engine::Log::SetLevel(Engine::LogType::Error);
     auto driver = Engine::CreateWindowDriver({540, 960, "render_frame"});
@@ -61,6 +83,7 @@ void RenderFrame(benchmark::State& state) {
     auto runtime = std::make_unique<Engine::Runtime>(options);
     Materials materials;
     BuildField(static_cast<int>(state.range(0)), materials);
+    BuildParticles(static_cast<int>(state.range(1)));
     auto* renderer = runtime->GetModule<Engine::Render::RenderModule>();
     float delta = 0;
     for (int warm = 0; warm < 10; ++warm) {
@@ -81,9 +104,10 @@ void RenderFrame(benchmark::State& state) {
     state.counters["submit_ms"] = submit / frames;
     state.counters["draws"] = static_cast<double>(renderer->stats().draws);
     state.counters["batches"] = static_cast<double>(renderer->stats().batches);
+    state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     runtime.reset();
 }
-BENCHMARK(RenderFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(RenderFrame)->Args({500, 0})->Args({2000, 0})->Args({2000, 2000})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
 #include <algorithm>
@@ -33,6 +34,22 @@ InstanceData MakeInstance(const Renderer& r, const Mat4& model) {
     return d;
 }
 
+uint64_t TextureKey(const Material& m) { return m.texture() ? m.texture()->id() : 0; }
+
+// The quad's front faces the camera: its x and y run along the view's right and up axes.
+InstanceData MakeBillboard(const Billboard& b, Vec3 right, Vec3 up, Vec3 forward) {
+    InstanceData d;
+    const float c = std::cos(b.rotation) * b.size, s = std::sin(b.rotation) * b.size;
+    d.model[0] = Vec4(right * c + up * s, 0);
+    d.model[1] = Vec4(up * c - right * s, 0);
+    d.model[2] = Vec4(forward * b.size, 0);
+    d.model[3] = Vec4(b.position, 1);
+    d.normal2 = -forward;
+    d.color = b.color.ToVec4();
+    d.emission = {0, 0, 0, 0};
+    return d;
+}
+
 }  // namespace
 
 FrameConstants MakeConstants(const Camera& camera, Vec2 targetSize, const RenderSettings& settings) {
@@ -59,6 +76,7 @@ void FrameBuilder::Build(Camera& camera, Vec2 targetSize, const RenderSettings& 
     pass.constants = MakeConstants(camera, targetSize, settings);
     pass.culled = 0;
     Collect(camera, pass.constants, pass);
+    if (m_Billboards) CollectBillboards(camera, pass.constants, pass);
     Order(pass);
     CollectTexts(camera, pass);
 }
@@ -85,11 +103,38 @@ void FrameBuilder::Collect(const Camera& camera, const FrameConstants& k, Camera
         const float depth = glm::dot(center - k.cameraPosition, forward);
         if (!mesh->lods().empty()) mesh = &mesh->ForScreenHeight(ScreenHeight(k.projection, radius, depth));
         const Material& material = r->drawnMaterial();
-        const bool transparent = material.shader() == ShaderKind::Transparent;
+        const bool transparent = IsBlended(material.shader());
         const uint64_t key = (static_cast<uint64_t>(material.shader()) << 60) | (mesh->id() & ((1ull << 60) - 1));
-        m_Entries.push_back({transparent, key, depth, static_cast<uint32_t>(m_Instances.size())});
+        m_Entries.push_back({transparent, key, TextureKey(material), depth, static_cast<uint32_t>(m_Instances.size())});
         m_Instances.push_back(MakeInstance(*r, model));
         m_Items.push_back({mesh, &material, r});
+    }
+}
+
+void FrameBuilder::CollectBillboards(const Camera& camera, const FrameConstants& k, CameraPass& pass) {
+    const Frustum frustum(k.viewProjection);
+    const LayerMask mask = camera.cullingMask();
+    const Vec3 right(k.view[0][0], k.view[1][0], k.view[2][0]);
+    const Vec3 up(k.view[0][1], k.view[1][1], k.view[2][1]);
+    const Vec3 forward = camera.transform()->forward();
+    const Mesh* quad = GetPrimitiveMesh(PrimitiveType::Quad).get();
+    for (const BillboardSource* source : BillboardSource::Live()) {
+        if (!mask.Contains(source->billboardLayer())) continue;
+        m_Quads.clear();
+        source->AppendBillboards(m_Quads);
+        const Material& material = source->billboardMaterial();
+        const bool blended = IsBlended(material.shader());
+        const uint64_t key = (static_cast<uint64_t>(material.shader()) << 60) | (quad->id() & ((1ull << 60) - 1));
+        for (const Billboard& b : m_Quads) {
+            if (!frustum.Intersects(b.position, b.size * 0.71f)) {
+                ++pass.culled;
+                continue;
+            }
+            const float depth = glm::dot(b.position - k.cameraPosition, forward);
+            m_Entries.push_back({blended, key, TextureKey(material), depth, static_cast<uint32_t>(m_Instances.size())});
+            m_Instances.push_back(MakeBillboard(b, right, up, forward));
+            m_Items.push_back({quad, &material, nullptr});
+        }
     }
 }
 
@@ -99,6 +144,7 @@ void FrameBuilder::Order(CameraPass& pass) {
         if (a.transparent) return a.distance > b.distance;
         // Near to far within a batch, so the depth test spares the shading of what lies behind.
         if (a.key != b.key) return a.key < b.key;
+        if (a.texture != b.texture) return a.texture < b.texture;
         return a.distance != b.distance ? a.distance < b.distance : a.index < b.index;
     });
     pass.instances.clear();
@@ -107,9 +153,11 @@ void FrameBuilder::Order(CameraPass& pass) {
     for (const Entry& e : m_Entries) {
         const DrawItem& item = m_Items[e.index];
         const ShaderKind shader = item.material->shader();
+        const Texture* texture = item.material->texture();
         const auto at = static_cast<uint32_t>(pass.instances.size());
-        if (pass.batches.empty() || pass.batches.back().mesh != item.mesh || pass.batches.back().shader != shader)
-            pass.batches.push_back({item.mesh, shader, at, 0});
+        const Batch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
+        if (!last || last->mesh != item.mesh || last->shader != shader || last->texture != texture)
+            pass.batches.push_back({item.mesh, shader, texture, at, 0});
         ++pass.batches.back().count;
         pass.instances.push_back(m_Instances[e.index]);
         pass.items.push_back(item);

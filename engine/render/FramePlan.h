@@ -40,13 +40,14 @@ struct InstanceData {
 struct DrawItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    const Renderer* renderer = nullptr;
+    const Renderer* renderer = nullptr;  // null for a billboard
 };
 
-// Instances in a row that share mesh and shader: one instanced draw call.
+// Instances in a row that share mesh, shader and texture: one instanced draw call.
 struct Batch {
     const Mesh* mesh = nullptr;
     ShaderKind shader = ShaderKind::Lit;
+    const Texture* texture = nullptr;
     uint32_t first = 0;
     uint32_t count = 0;
 };

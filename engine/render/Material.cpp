@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/TextureFile.h"
 #include <algorithm>
 
 namespace Engine {
@@ -19,10 +21,19 @@ Material::Material(ShaderKind shader, Color baseColor) : m_Shader(shader) { SetC
 
 void Material::Reflect(Reflector& r) {
     r.Field("shader", m_Shader);
+    r.Field("texture", m_TextureFile);
     m_Properties.Reflect(r);
 }
 
-void Material::OnLoaded() { PutBaseColorFirst(); }
+void Material::OnLoaded() {
+    PutBaseColorFirst();
+    if (m_TextureFile.empty()) return;
+    try {
+        m_Texture = Render::ReadSpriteFile(m_TextureFile);
+    } catch (const std::runtime_error& e) {
+        throw ContentError("assets/" + path() + ".json", "", "texture", e.what());
+    }
+}
 
 void Material::PutBaseColorFirst() {
     auto& colors = m_Properties.colors;

@@ -2,12 +2,20 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/MaterialProperties.h"
+#include "engine/render/Texture.h"
+#include <memory>
 
 namespace Engine {
 
 // Lit: diffuse and specular from the directional light plus ambient. Unlit: the base colour as it is.
 // Transparent: lit, blended by the base colour's alpha, drawn after the opaque ones, far to near.
-enum class ShaderKind { Lit, Unlit, Transparent };
+// UnlitTransparent: the same blend without light (particles, trails). Additive: unlit, added onto
+// what lies behind (glows, sparks), also far to near after the opaque ones.
+enum class ShaderKind { Lit, Unlit, Transparent, UnlitTransparent, Additive };
+
+// Drawn after the opaque ones, far to near, without writing depth.
+inline bool IsBlended(ShaderKind s) { return s >= ShaderKind::Transparent; }
+inline bool IsLit(ShaderKind s) { return s == ShaderKind::Lit || s == ShaderKind::Transparent; }
 
 // A material asset: a shader and its named properties, `_BaseColor` always first. Every renderer
 // that uses the material sees its changes; renderers override values for themselves alone.
@@ -32,6 +40,10 @@ public:
     void SetFloat(std::string_view name, float value) { m_Properties.SetFloat(name, value); }
     const MaterialProperties& properties() const { return m_Properties; }
 
+    // The albedo, multiplied into the base colour through the mesh's uv; null draws the colour alone.
+    const Texture* texture() const { return m_Texture.get(); }
+    void SetTexture(std::shared_ptr<const Texture> texture) { m_Texture = std::move(texture); }
+
     // White and lit, for renderers without a material.
     static const Material& Default();
 
@@ -40,6 +52,8 @@ private:
 
     ShaderKind m_Shader = ShaderKind::Lit;
     MaterialProperties m_Properties;
+    std::string m_TextureFile;  // under content/sprites/
+    std::shared_ptr<const Texture> m_Texture;
 };
 
 // What the built-in shaders use when neither the renderer nor the material has the property.
@@ -48,4 +62,5 @@ float DefaultShaderFloat(std::string_view name);
 
 }  // namespace Engine
 
-VR_ENUM(Engine::ShaderKind, VR_ENUM_VALUE(Lit), VR_ENUM_VALUE(Unlit), VR_ENUM_VALUE(Transparent));
+VR_ENUM(Engine::ShaderKind, VR_ENUM_VALUE(Lit), VR_ENUM_VALUE(Unlit), VR_ENUM_VALUE(Transparent),
+        VR_ENUM_VALUE(UnlitTransparent), VR_ENUM_VALUE(Additive));

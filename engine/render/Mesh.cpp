@@ -14,6 +14,7 @@ Mesh::Mesh(const Mesh& other)
       m_Vertices(other.m_Vertices),
       m_Normals(other.m_Normals),
       m_UV(other.m_UV),
+      m_Colors(other.m_Colors),
       m_Triangles(other.m_Triangles),
       m_BlendShapes(other.m_BlendShapes),
       m_Bounds(other.m_Bounds) {}
@@ -38,6 +39,13 @@ void Mesh::SetUV(std::vector<Vec2> uv) {
     Changed();
 }
 
+void Mesh::SetColors(std::vector<Color> colors) {
+    if (!colors.empty() && colors.size() != m_Vertices.size())
+        throw std::invalid_argument("mesh " + m_Name + ": colour count differs from vertex count");
+    m_Colors = std::move(colors);
+    Changed();
+}
+
 void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
     if (triangles.size() % 3 != 0)
         throw std::invalid_argument("mesh " + m_Name + ": triangle index count is not a multiple of 3");
@@ -52,6 +60,7 @@ void Mesh::Clear() {
     m_Vertices.clear();
     m_Normals.clear();
     m_UV.clear();
+    m_Colors.clear();
     m_Triangles.clear();
     m_BlendShapes.clear();
     m_Bounds = {};

@@ -43,6 +43,8 @@ public:
     const std::vector<Vec3>& vertices() const { return m_Vertices; }
     const std::vector<Vec3>& normals() const { return m_Normals; }
     const std::vector<Vec2>& uv() const { return m_UV; }
+    // Per-vertex colours multiplied into the material's; none draws as white.
+    const std::vector<Color>& colors() const { return m_Colors; }
     const std::vector<uint32_t>& triangles() const { return m_Triangles; }
     const Bounds& bounds() const { return m_Bounds; }
 
@@ -50,6 +52,7 @@ public:
     void SetVertices(std::vector<Vec3> vertices);
     void SetNormals(std::vector<Vec3> normals);
     void SetUV(std::vector<Vec2> uv);
+    void SetColors(std::vector<Color> colors);
     void SetTriangles(std::vector<uint32_t> triangles);
     void Clear();
     void RecalculateNormals();
@@ -75,6 +78,7 @@ private:
     std::vector<Vec3> m_Vertices;
     std::vector<Vec3> m_Normals;
     std::vector<Vec2> m_UV;
+    std::vector<Color> m_Colors;
     std::vector<uint32_t> m_Triangles;
     std::vector<BlendShape> m_BlendShapes;
     std::vector<MeshLod> m_Lods;

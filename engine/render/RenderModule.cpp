@@ -27,6 +27,7 @@ void RenderModule::AfterLateUpdate() {
 void RenderModule::Render() {
     Backend& backend = WindowBackend() ? *WindowBackend() : static_cast<Backend&>(m_Null);
     m_Stats = {};
+    m_Builder.SetBillboards(&backend != &m_Null);
     backend.BeginFrame(Time::frameCount());
     m_Cameras = Camera::allCameras();
     std::stable_sort(m_Cameras.begin(), m_Cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });

@@ -1,16 +1,11 @@
 #include "engine/ui/Sprite.h"
-#include "engine/content/ContentFiles.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/TextureFile.h"
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
 
 namespace Engine {
 
@@ -54,16 +49,7 @@ Vec2 Sprite::size() const {
     return m_Texture ? Vec2(static_cast<float>(m_Texture->width()), static_cast<float>(m_Texture->height())) : Vec2(0);
 }
 
-void Sprite::LoadFile() {
-    const std::string relative = "sprites/" + m_File;
-    const std::string file = Content::ContentPath(relative);
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    if (!data) throw std::runtime_error("cannot read " + relative + ": " + stbi_failure_reason());
-    std::vector<uint8_t> pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(data);
-    m_Texture = std::make_shared<const Texture>(w, h, TextureFormat::RGBA8, std::move(pixels));
-}
+void Sprite::LoadFile() { m_Texture = Render::ReadSpriteFile(m_File); }
 
 void Sprite::Generate() {
     const int w = static_cast<int>(std::lround(m_Spec.size.x));

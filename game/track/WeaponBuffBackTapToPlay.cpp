@@ -1,7 +1,7 @@
 #include "game/track/WeaponBuffBackTapToPlay.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/feedback/FeedbackSequence.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextLabel.h"
 #include "game/core/GeneralFormat.h"
 #include "game/game_flow/GameManager.h"
 #include "game/shooting/BaseShooter.h"

@@ -5,7 +5,7 @@
 
 namespace Engine {
 class FeedbackSequence;
-class Text;
+class TextLabel;
 }  // namespace Engine
 
 namespace Corvane::Game {
@@ -20,7 +20,7 @@ public:
     void UpdateText();
     void PlayKlikFeedback();
 
-    Engine::Ref<Engine::Text> m_ValueText;
+    Engine::Ref<Engine::TextLabel> m_ValueText;
     Engine::Ref<Engine::FeedbackSequence> m_DamageFeedbacks;
     Engine::Ref<Engine::FeedbackSequence> m_ShootFeedbacks;
     Engine::Ref<Engine::FeedbackSequence> m_KlikFeedbacks;

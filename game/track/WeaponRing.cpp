@@ -1,7 +1,7 @@
 #include "game/track/WeaponRing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextLabel.h"
 #include "game/core/GeneralFormat.h"
 #include "game/shooting/RunnerShooterController.h"
 #include "game/shooting/ShooterLookup.h"

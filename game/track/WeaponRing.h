@@ -5,7 +5,7 @@
 #include <cstdint>
 
 namespace Engine {
-class Text;
+class TextLabel;
 }
 
 namespace Corvane::Game {
@@ -26,8 +26,8 @@ public:
 
     Engine::Ref<Engine::GameObject> m_Stick;
     Engine::Ref<Engine::GameObject> m_Canvas;
-    Engine::Ref<Engine::Text> m_TypeText;
-    Engine::Ref<Engine::Text> m_ValueText;
+    Engine::Ref<Engine::TextLabel> m_TypeText;
+    Engine::Ref<Engine::TextLabel> m_ValueText;
     float m_Value = 0;
     // 0 fire rate, 1 range.
     int32_t m_Type = 0;

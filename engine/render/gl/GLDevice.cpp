@@ -10,11 +10,12 @@ namespace Engine::Render {
 
 namespace {
 
-// Interleaved vertex: position, normal, uv.
+// Interleaved vertex: position, normal, uv, colour.
 struct Vertex {
     Vec3 position;
     Vec3 normal;
     Vec2 uv;
+    Vec4 color;
 };
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -23,13 +24,35 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
     const auto& p = mesh.vertices();
     const auto& n = mesh.normals();
     const auto& t = mesh.uv();
+    const auto& c = mesh.colors();
     std::vector<Vertex> out(p.size());
     for (size_t i = 0; i < p.size(); ++i)
-        out[i] = {p[i], n.size() == p.size() ? n[i] : kUp, t.size() == p.size() ? t[i] : Vec2(0, 0)};
+        out[i] = {p[i], n.size() == p.size() ? n[i] : kUp, t.size() == p.size() ? t[i] : Vec2(0, 0),
+                  c.size() == p.size() ? c[i].ToVec4() : Vec4(1)};
     return out;
 }
 
 Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+// Textured meshes and meshes with vertex colours need the shader variant that reads them.
+bool NeedsDetail(const Batch& b) { return b.texture || !b.mesh->colors().empty(); }
+
+void SetBlend(ShaderKind shader) {
+    if (shader == ShaderKind::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+std::unique_ptr<GLProgram> MeshProgram(const char* name, bool lit, bool detail) {
+    std::vector<const char*> vertex, fragment;
+    for (auto* list : {&vertex, &fragment}) {
+        if (lit) list->push_back(Shaders::kLit);
+        if (detail) list->push_back(Shaders::kDetail);
+    }
+    vertex.push_back(Shaders::kMeshVertex);
+    fragment.push_back(Shaders::kFog);
+    fragment.push_back(Shaders::kMeshFragment);
+    return std::make_unique<GLProgram>(name, vertex, fragment);
+}
 
 int FogMode(const FogSettings& fog) { return fog.enabled ? static_cast<int>(fog.mode) + 1 : 0; }
 
@@ -46,10 +69,10 @@ glm::mat3 RayBasis(const FrameConstants& k) {
 
 GLDevice::GLDevice() {
     if (epoxy_gl_version() < 33) throw std::runtime_error("OpenGL 3.3 is not available");
-    m_Lit = std::make_unique<GLProgram>("lit", std::initializer_list<const char*>{Shaders::kLit, Shaders::kMeshVertex},
-                                        std::initializer_list<const char*>{Shaders::kLit, Shaders::kFog, Shaders::kMeshFragment});
-    m_Unlit = std::make_unique<GLProgram>("unlit", std::initializer_list<const char*>{Shaders::kMeshVertex},
-                                          std::initializer_list<const char*>{Shaders::kFog, Shaders::kMeshFragment});
+    m_Lit = MeshProgram("lit", true, false);
+    m_Unlit = MeshProgram("unlit", false, false);
+    m_LitDetail = MeshProgram("lit detail", true, true);
+    m_UnlitDetail = MeshProgram("unlit detail", false, true);
     m_Sky = std::make_unique<GLProgram>("sky", std::initializer_list<const char*>{Shaders::kSkyVertex},
                                         std::initializer_list<const char*>{Shaders::kSkyFragment});
     m_Text = std::make_unique<GLProgram>("text", std::initializer_list<const char*>{Shaders::kTextVertex},
@@ -152,6 +175,8 @@ void BindVertexAttributes(GLuint vbo, GLuint ibo) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(12);
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
 }
 }  // namespace
@@ -239,7 +264,7 @@ void GLDevice::DrawPass(const CameraPass& pass) {
     Clear(k);
     UploadInstances(pass.instances);
     const auto firstTransparent = std::find_if(pass.batches.begin(), pass.batches.end(),
-                                               [](const Batch& b) { return b.shader == ShaderKind::Transparent; });
+                                               [](const Batch& b) { return IsBlended(b.shader); });
     DrawBatches(pass, pass.batches.begin(), firstTransparent);
     if (k.clear == CameraClear::Sky) DrawSky(k);
     DrawBatches(pass, firstTransparent, pass.batches.end());
@@ -258,13 +283,20 @@ void GLDevice::UploadInstances(const std::vector<InstanceData>& instances) {
 void GLDevice::DrawBatches(const CameraPass& pass, BatchIterator first, BatchIterator last) {
     if (first == last) return;
     const FrameConstants& k = pass.constants;
-    m_Lit->Use();
-    SetLighting(*m_Lit, k);
-    m_Lit->Set("uLightDirection", k.lightDirection);
-    m_Lit->Set("uLightColor", Rgb(k.lightColor) * k.lightIntensity);
-    m_Lit->Set("uAmbient", Rgb(k.ambient));
+    for (GLProgram* lit : {m_Lit.get(), m_LitDetail.get()}) {
+        lit->Use();
+        SetLighting(*lit, k);
+        lit->Set("uLightDirection", k.lightDirection);
+        lit->Set("uLightColor", Rgb(k.lightColor) * k.lightIntensity);
+        lit->Set("uAmbient", Rgb(k.ambient));
+        lit->Set("uAlbedo", 0);
+    }
+    m_UnlitDetail->Use();
+    SetLighting(*m_UnlitDetail, k);
+    m_UnlitDetail->Set("uAlbedo", 0);
     m_Unlit->Use();
     SetLighting(*m_Unlit, k);
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -272,19 +304,19 @@ void GLDevice::DrawBatches(const CameraPass& pass, BatchIterator first, BatchIte
     bool blending = false;
     for (BatchIterator it = first; it != last; ++it) {
         const Batch& b = *it;
-        const bool transparent = b.shader == ShaderKind::Transparent;
+        const bool transparent = IsBlended(b.shader);
         if (transparent != blending) {
             blending = transparent;
-            if (blending) {
-                glEnable(GL_BLEND);
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            } else {
-                glDisable(GL_BLEND);
-            }
+            if (blending) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
             glDepthMask(blending ? GL_FALSE : GL_TRUE);
         }
-        const GLProgram* program = b.shader == ShaderKind::Unlit ? m_Unlit.get() : m_Lit.get();
+        if (blending) SetBlend(b.shader);
+        const bool detail = NeedsDetail(b);
+        const GLProgram* program = IsLit(b.shader) ? (detail ? m_LitDetail.get() : m_Lit.get())
+                                                   : (detail ? m_UnlitDetail.get() : m_Unlit.get());
         if (program != current) (current = program)->Use();
+        if (detail) glBindTexture(GL_TEXTURE_2D, Upload(b.texture ? *b.texture : *m_White));
         GpuMesh& gpu = Upload(*b.mesh);
         glBindVertexArray(InstancedVao(gpu));
         glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);

@@ -55,7 +55,7 @@ private:
     void PointInstanceAttributes(size_t base);
     void DrawTexts(const CameraPass& pass);
 
-    std::unique_ptr<GLProgram> m_Lit, m_Unlit, m_Sky, m_Text, m_Overlay;
+    std::unique_ptr<GLProgram> m_Lit, m_Unlit, m_LitDetail, m_UnlitDetail, m_Sky, m_Text, m_Overlay;
     std::unordered_map<uint64_t, GpuMesh> m_Meshes;
     std::unordered_map<uint64_t, GpuTexture> m_Textures;
     GLuint m_InstanceBuffer = 0;

@@ -5,8 +5,8 @@
 
 namespace Engine::Render {
 
-GLProgram::GLProgram(const char* name, std::initializer_list<const char*> vertex,
-                     std::initializer_list<const char*> fragment)
+GLProgram::GLProgram(const char* name, const std::vector<const char*>& vertex,
+                     const std::vector<const char*>& fragment)
     : m_Name(name) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
@@ -28,7 +28,7 @@ GLProgram::GLProgram(const char* name, std::initializer_list<const char*> vertex
 
 GLProgram::~GLProgram() { glDeleteProgram(m_Id); }
 
-GLuint GLProgram::Compile(GLenum stage, std::initializer_list<const char*> pieces) {
+GLuint GLProgram::Compile(GLenum stage, const std::vector<const char*>& pieces) {
     std::vector<const char*> sources{"#version 330 core\n"};
     sources.insert(sources.end(), pieces.begin(), pieces.end());
     const GLuint id = glCreateShader(stage);

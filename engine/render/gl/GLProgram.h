@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include <epoxy/gl.h>
-#include <initializer_list>
+#include <vector>
 #include <string>
 #include <unordered_map>
 
@@ -11,7 +11,7 @@ namespace Engine::Render {
 class GLProgram {
 public:
     // Each stage's source pieces follow the version line. Throws std::runtime_error with the log.
-    GLProgram(const char* name, std::initializer_list<const char*> vertex, std::initializer_list<const char*> fragment);
+    GLProgram(const char* name, const std::vector<const char*>& vertex, const std::vector<const char*>& fragment);
     ~GLProgram();
     GLProgram(const GLProgram&) = delete;
     GLProgram& operator=(const GLProgram&) = delete;
@@ -26,7 +26,7 @@ public:
 
 private:
     GLint Location(const char* name);
-    GLuint Compile(GLenum stage, std::initializer_list<const char*> pieces);
+    GLuint Compile(GLenum stage, const std::vector<const char*>& pieces);
 
     std::string m_Name;
     GLuint m_Id = 0;

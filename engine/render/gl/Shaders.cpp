@@ -3,6 +3,7 @@
 namespace Engine::Render::Shaders {
 
 const char* const kLit = "#define LIT\n";
+const char* const kDetail = "#define DETAIL\n";
 
 const char* const kFog = R"(
 uniform int uFogMode;
@@ -34,6 +35,12 @@ layout(location = 11) in vec4 iEmission;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 flat out vec4 vColor;
+#ifdef DETAIL
+layout(location = 2) in vec2 aUV;
+layout(location = 12) in vec4 aColor;
+out vec2 vUV;
+out vec4 vVertexColor;
+#endif
 #ifdef LIT
 out vec3 vNormal;
 out vec3 vToEye;
@@ -44,6 +51,10 @@ out float vDistance;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vColor = iColor;
+#ifdef DETAIL
+    vUV = aUV;
+    vVertexColor = aColor;
+#endif
 #ifdef LIT
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vToEye = uCameraPosition - world.xyz;
@@ -57,6 +68,11 @@ void main() {
 
 const char* const kMeshFragment = R"(
 flat in vec4 vColor;
+#ifdef DETAIL
+in vec2 vUV;
+in vec4 vVertexColor;
+uniform sampler2D uAlbedo;
+#endif
 #ifdef LIT
 in vec3 vNormal;
 in vec3 vToEye;
@@ -69,6 +85,10 @@ in float vDistance;
 #endif
 out vec4 fragColor;
 void main() {
+    vec4 base = vColor;
+#ifdef DETAIL
+    base *= vVertexColor * texture(uAlbedo, vUV);
+#endif
 #ifdef LIT
     float distance = length(vToEye);
     vec3 n = normalize(vNormal);
@@ -77,12 +97,12 @@ void main() {
     vec3 halfway = normalize(toLight + vToEye / max(distance, 1e-4));
     float gloss = clamp(vEmission.a, 0.0, 1.0);
     float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), mix(4.0, 128.0, gloss)) * gloss * 0.5 : 0.0;
-    vec3 color = vColor.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * specular + vEmission.rgb;
+    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * specular + vEmission.rgb;
 #else
     float distance = vDistance;
-    vec3 color = vColor.rgb;
+    vec3 color = base.rgb;
 #endif
-    fragColor = vec4(ApplyFog(color, distance), vColor.a);
+    fragColor = vec4(ApplyFog(color, distance), base.a);
 }
 )";
 

@@ -7,6 +7,8 @@ namespace Engine::Render::Shaders {
 extern const char* const kFog;
 // Put before both mesh shaders, it makes the lit variant.
 extern const char* const kLit;
+// Put before both mesh shaders, it reads the mesh's uv and vertex colours and the material's texture.
+extern const char* const kDetail;
 
 // Meshes, instanced: per-instance model and normal matrices, base colour, emission and smoothness.
 extern const char* const kMeshVertex;

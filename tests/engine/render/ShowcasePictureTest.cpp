@@ -1,83 +1,23 @@
 // Renders the showcase in a real window under Xvfb with software OpenGL and checks the picture.
-#include "tests/harness/Harness.h"
+#include "tests/harness/Picture.h"
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class Picture {
-public:
-    explicit Picture(const std::string& path) { m_Pixels = stbi_load(path.c_str(), &m_Width, &m_Height, nullptr, 3); }
-    ~Picture() { stbi_image_free(m_Pixels); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    bool loaded() const { return m_Pixels != nullptr; }
-    int width() const { return m_Width; }
-    int height() const { return m_Height; }
-    // The mean of the 5 x 5 pixels around (x, y).
-    Rgb At(int x, int y) const {
-        int sum[3] = {0, 0, 0};
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                for (int c = 0; c < 3; ++c) sum[c] += m_Pixels[((y + dy) * m_Width + (x + dx)) * 3 + c];
-        return {sum[0] / 25, sum[1] / 25, sum[2] / 25};
-    }
-    int CountNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const unsigned char* p = m_Pixels + (y * m_Width + x) * 3;
-                if (std::abs(p[0] - colour.r) <= tolerance && std::abs(p[1] - colour.g) <= tolerance &&
-                    std::abs(p[2] - colour.b) <= tolerance)
-                    ++n;
-            }
-        return n;
-    }
-
-private:
-    unsigned char* m_Pixels = nullptr;
-    int m_Width = 0, m_Height = 0;
-};
-
-std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-
-bool Near(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using ::Test::Near;
+using ::Test::Picture;
+using ::Test::Rgb;
 
 TEST(ShowcasePicture, ShowsTheObjectsFogSkyAndLabel) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+    if (!::Test::CanShootPictures())
         GTEST_SKIP() << "xvfb-run is not installed, so the showcase picture is not checked (./test installs xvfb)";
     const auto dir = std::filesystem::temp_directory_path() / ("vr-showcase-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const auto png = dir / "shot.png";
-    const auto log = dir / "log.txt";
-    // The system's GL and D-Bus libraries keep a few allocations until exit; they are not ours.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + std::string(VR_PROGRAM) +
-                                "' --scene EngineShowcase --screenshot '" + png.string() +
-                                "' --at-seconds 1 --log-level warning --data-dir '" + dir.string() + "' > '" +
-                                log.string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(log);
-    Picture picture(png.string());
-    ASSERT_TRUE(picture.loaded()) << ReadText(log);
+    std::string log;
+    ASSERT_TRUE(::Test::ShootScene("EngineShowcase", 1, dir, log)) << log;
+    Picture picture((dir / "shot.png").string());
+    ASSERT_TRUE(picture.loaded()) << log;
     ASSERT_EQ(picture.width(), 540);
     ASSERT_EQ(picture.height(), 960);
 

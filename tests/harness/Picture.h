@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace Test {
+
+struct Rgb {
+    int r, g, b;
+};
+std::ostream& operator<<(std::ostream& os, Rgb c);
+bool Near(Rgb a, Rgb b, int tolerance);
+
+// A PNG read as RGB rows from the top.
+class Picture {
+public:
+    explicit Picture(const std::string& path);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool loaded() const { return m_Pixels != nullptr; }
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    // The mean of the 5 x 5 pixels around (x, y).
+    Rgb At(int x, int y) const;
+    // Pixels of the rectangle within `tolerance` of `colour` on every channel.
+    int CountNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance) const;
+    // Pixels of the rectangle that pass `test`.
+    template <class Test>
+    int Count(int x0, int y0, int x1, int y1, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (test(Pixel(x, y))) ++n;
+        return n;
+    }
+
+private:
+    Rgb Pixel(int x, int y) const;
+    unsigned char* m_Pixels = nullptr;
+    int m_Width = 0, m_Height = 0;
+};
+
+// Whether xvfb-run is there to give the program a window.
+bool CanShootPictures();
+
+// Runs the game in a window under Xvfb with software OpenGL and writes the frame at game time
+// `seconds` of `scene` to `dir`/shot.png; false with the program's output in `log` when it fails.
+bool ShootScene(const std::string& scene, double seconds, const std::filesystem::path& dir, std::string& log);
+
+}  // namespace Test
