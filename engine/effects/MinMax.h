@@ -9,7 +9,8 @@ struct MinMaxFloat {
     float min = 0;
     float max = 0;
     MinMaxFloat() = default;
-    MinMaxFloat(float value) : min(value), max(value) {}  // NOLINT: a constant reads as one number
+    // Implicit, so code can set a constant as one number.
+    MinMaxFloat(float value) : min(value), max(value) {}
     MinMaxFloat(float lo, float hi) : min(lo), max(hi) {}
     void Reflect(Reflector& r) {
         r.Field("min", min);
