@@ -24,9 +24,7 @@ void BaseShooter::Spread::Reflect(Engine::Reflector& r) {
     r.Field("m_Points", m_Points);
 }
 
-void BaseShooter::Reflect(Engine::Reflector& r) { ReflectFields(r); }
-
-void BaseShooter::ReflectFields(Engine::Reflector& r) {
+void BaseShooter::Reflect(Engine::Reflector& r) {
     r.Field("m_Magazine", m_Magazine);
     r.Field("m_UseBulletDamage", m_UseBulletDamage);
     r.Field("m_BulletSpeed", m_BulletSpeed);

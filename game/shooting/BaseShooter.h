@@ -66,9 +66,6 @@ public:
     Engine::Ref<Engine::Material> m_BackMat1;
     Engine::Ref<Engine::Material> m_BackMat2;
     Engine::Ref<RunnerShooterController> runnerShooterController;
-
-protected:
-    void ReflectFields(Engine::Reflector& r);
 };
 
 }  // namespace Corvane::Game

@@ -21,6 +21,12 @@ void WeaponRing::Reflect(Engine::Reflector& r) {
 
 void WeaponRing::Start() { m_RunnerShooterController = FindRunnerShooterController(); }
 
+// A ring can be filled before its Start has taken the controller.
+RunnerShooterController* WeaponRing::Controller() {
+    if (!m_RunnerShooterController) m_RunnerShooterController = FindRunnerShooterController();
+    return m_RunnerShooterController.Get();
+}
+
 void WeaponRing::FirstOpen() {
     if (m_Stick) m_Stick->SetActive(true);
     if (m_Canvas) m_Canvas->SetActive(true);
@@ -30,8 +36,7 @@ void WeaponRing::FirstOpen() {
 }
 
 void WeaponRing::UpdateGateElements() {
-    RunnerShooterController* controller = m_RunnerShooterController ? m_RunnerShooterController.Get()
-                                                                      : FindRunnerShooterController();
+    RunnerShooterController* controller = Controller();
     const float shown = m_Value + (controller ? controller->m_ShootData.m_Buff : 0.0f);
     if (m_ValueText)
         m_ValueText->SetText((shown >= 0 ? "+" : "") + Core::Data::GeneralFormat::Apply(shown, 4));
@@ -39,8 +44,7 @@ void WeaponRing::UpdateGateElements() {
 
 // Ties never replace the recorded ring; a lone ring of its type records itself.
 void WeaponRing::CheckWorst() {
-    RunnerShooterController* controller = m_RunnerShooterController ? m_RunnerShooterController.Get()
-                                                                      : FindRunnerShooterController();
+    RunnerShooterController* controller = Controller();
     if (!controller) return;
     Engine::Ref<WeaponRing>& worst = m_Type == 0 ? controller->worstFireRate : controller->worstRange;
     for (const auto& ring : controller->m_CurrentRings) {

@@ -32,6 +32,9 @@ public:
     // 0 fire rate, 1 range.
     int32_t m_Type = 0;
     Engine::Ref<RunnerShooterController> m_RunnerShooterController;
+
+private:
+    RunnerShooterController* Controller();
 };
 
 }  // namespace Corvane::Game

@@ -57,6 +57,7 @@ TEST(Firing, AWeaponChangeRefusesShotsForFourTenthsOfASecond) {
     EXPECT_EQ(level.controller->currentShooterIndex, 1);
     level.controller->Shoot();
     EXPECT_TRUE(level.Fired(22).empty()) << "shots during the change";
+    EXPECT_EQ(level.AnimatorFireRate(), 0);
     const auto after = level.Fired(kFramesPerSecond);
     ASSERT_FALSE(after.empty());
     EXPECT_TRUE(level.controller->m_AllowShoot);
