@@ -22,9 +22,12 @@ GameObject* ContentBuilder::NewObject(Scene* scene, Transform* parent) {
     return go;
 }
 
+void ContentBuilder::MarkTemplateRoot(GameObject& root, const std::string& name) { root.m_TemplateName = name; }
+
 GameObject* ContentBuilder::CopyShape(GameObject& original, Scene* scene, Transform* parent,
                                       std::vector<GameObject*>& made, Content::RefRemap& remap) {
     GameObject* copy = NewObject(scene, parent);
+    copy->m_TemplateName = original.m_TemplateName;
     made.push_back(copy);
     remap.emplace(&original, copy);
     remap.emplace(original.m_Transform, copy->m_Transform);

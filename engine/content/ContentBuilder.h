@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/content/FieldCopy.h"
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -20,6 +21,8 @@ struct ContentBuilder {
     // Clears dormancy on every object, then activates the roots in order: Awake and OnEnable run
     // parent first.
     static void Wake(const std::vector<GameObject*>& objects, const std::vector<GameObject*>& roots);
+    // Marks `root` as the root of template `name`, so its copies remember where they came from.
+    static void MarkTemplateRoot(GameObject& root, const std::string& name);
     // Frees a tree that never woke.
     static void Discard(GameObject* root);
 

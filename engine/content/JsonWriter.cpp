@@ -9,8 +9,7 @@ namespace Engine::Content {
 using nlohmann::ordered_json;
 
 namespace {
-ordered_json RefName(const RefBase& ref) {
-    Object* target = ref.GetObject();
+ordered_json RefName(Object* target) {
     if (!target) return nullptr;
     if (auto* asset = dynamic_cast<Asset*>(target)) return asset->path().empty() ? asset->name() : asset->path();
     if (auto* go = dynamic_cast<GameObject*>(target)) return go->Path();
@@ -20,7 +19,12 @@ ordered_json RefName(const RefBase& ref) {
 }
 }  // namespace
 
-JsonWriter::JsonWriter() { m_Stack.push_back(&m_Root); }
+JsonWriter::JsonWriter(RefNamer namer) : m_Namer(std::move(namer)) { m_Stack.push_back(&m_Root); }
+
+ordered_json JsonWriter::Name(Object* target, const RefType* type) const {
+    if (!target || !m_Namer || dynamic_cast<Asset*>(target)) return RefName(target);
+    return m_Namer(*target, type);
+}
 
 ordered_json& JsonWriter::Add(const char* name, ordered_json value) {
     ordered_json& current = *m_Stack.back();
@@ -56,12 +60,12 @@ void JsonWriter::Visit(const char* name, TemplateRef& v) { Put(name, v); }
 
 void JsonWriter::VisitEnum(const char* name, int64_t& v, const EnumInfo&) { Add(name, v); }
 
-void JsonWriter::VisitRef(const char* name, RefBase& v, const RefType&) { Add(name, RefName(v)); }
+void JsonWriter::VisitRef(const char* name, RefBase& v, const RefType& type) { Add(name, Name(v.GetObject(), &type)); }
 
 void JsonWriter::Visit(const char* name, PersistentCallback& v) {
     ordered_json calls = ordered_json::array();
     for (const PersistentCall& call : v.calls) {
-        ordered_json entry = {{"target", RefName(call.target)}, {"method", call.method}};
+        ordered_json entry = {{"target", Name(call.target.GetObject(), nullptr)}, {"method", call.method}};
         if (call.hasArgument) entry["argument"] = call.argument;
         calls.push_back(std::move(entry));
     }

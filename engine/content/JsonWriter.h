@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Reflect.h"
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -7,10 +8,12 @@ namespace Engine::Content {
 
 // Writes reflected fields as the engine's JSON form: members in declaration order, compact values.
 // A reference is written as null when empty, an asset as its path, an object as its path in its scene
-// ("Parent/Child", and ":Type" after it for a component).
+// ("Parent/Child", and ":Type" after it for a component), unless a namer is given: it names every
+// non-empty object reference and callback target (`type` null for a callback target).
 class JsonWriter final : public Reflector {
 public:
-    JsonWriter();
+    using RefNamer = std::function<nlohmann::ordered_json(Object& target, const RefType* type)>;
+    explicit JsonWriter(RefNamer namer = {});
     nlohmann::ordered_json& result() { return m_Root; }
 
     void Visit(const char* name, bool& v) override;
@@ -39,9 +42,11 @@ private:
     void Put(const char* name, const T& v);
     // Adds a member (or a list element when `name` is null) and returns it.
     nlohmann::ordered_json& Add(const char* name, nlohmann::ordered_json value);
+    nlohmann::ordered_json Name(Object* target, const RefType* type) const;
 
     nlohmann::ordered_json m_Root = nlohmann::ordered_json::object();
     std::vector<nlohmann::ordered_json*> m_Stack;
+    RefNamer m_Namer;
 };
 
 }  // namespace Engine::Content

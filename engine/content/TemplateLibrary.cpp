@@ -37,6 +37,7 @@ GameObject* Build(const std::string& name) {
         throw;
     }
     L().building.erase(name);
+    ContentBuilder::MarkTemplateRoot(*builder.roots().front(), name);
     return builder.roots().front();
 }
 }  // namespace

@@ -206,22 +206,32 @@ Object* TreeBuilder::ChooseCallTarget(Object* target, const std::string& method)
     return nullptr;
 }
 
+Object* TreeBuilder::Lookup(const std::string& id) const {
+    if (auto it = m_Ids.find(id); it != m_Ids.end()) return it->second;
+    // "copy/Child/Sub": an object inside a template copy, which has no id of its own in this file.
+    const size_t slash = id.find('/');
+    if (slash == std::string::npos) return nullptr;
+    auto it = m_Ids.find(id.substr(0, slash));
+    auto* copy = it == m_Ids.end() ? nullptr : dynamic_cast<GameObject*>(it->second);
+    Transform* below = copy ? copy->transform()->Find(id.substr(slash + 1)) : nullptr;
+    return below ? below->gameObject() : nullptr;
+}
+
 void TreeBuilder::ResolveReferences() {
     for (const Pending& p : m_Pending) {
-        auto it = m_Ids.find(p.id);
-        if (it == m_Ids.end())
-            Fail(p.owner, p.fieldPath, "no object or component with id " + p.id + " in this file");
+        Object* named = Lookup(p.id);
+        if (!named) Fail(p.owner, p.fieldPath, "no object or component with id " + p.id + " in this file");
         if (p.call) {
-            Object* target = ChooseCallTarget(it->second, p.call->method);
+            Object* target = ChooseCallTarget(named, p.call->method);
             if (!target)
                 Fail(p.owner, p.fieldPath, "no method " + p.call->method + " registered on " + p.id);
             p.call->target.handle = target->GetHandle();
             continue;
         }
-        Object* target = Choose(it->second, *p.type);
+        Object* target = Choose(named, *p.type);
         if (!target)
             Fail(p.owner, p.fieldPath,
-                 "id " + p.id + " is a " + it->second->TypeName() + ", not a " + ReadableName(*p.type));
+                 "id " + p.id + " is a " + named->TypeName() + ", not a " + ReadableName(*p.type));
         p.field->handle = target->GetHandle();
     }
     m_Pending.clear();

@@ -50,6 +50,8 @@ private:
     void ReadObjectKeys(const nlohmann::json& entry, GameObject& go);
     void ReadFields(const nlohmann::json& fields, Object& target, GameObject& owner, const std::string& prefix);
     void RegisterId(const nlohmann::json& entry, Object& target, const GameObject& owner);
+    // A local id, or "id/Child/Sub" for an object below a template copy's root; null when nothing is named.
+    Object* Lookup(const std::string& id) const;
     Object* Choose(Object* target, const RefType& type) const;
     Object* ChooseCallTarget(Object* target, const std::string& method) const;
     // `at` is the object the message names (none for the file itself); its path is only worked out here,

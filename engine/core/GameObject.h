@@ -38,6 +38,8 @@ public:
     Scene* scene() const { return m_Scene; }
     // "Parent/Child" from the scene root.
     std::string Path() const;
+    // The template this object is the root of a copy of; empty for objects built from plain entries.
+    const std::string& templateName() const { return m_TemplateName; }
 
     template <class T>
     T* AddComponent() {
@@ -83,6 +85,7 @@ private:
 
     std::string m_Name;
     std::string m_Tag = "Untagged";
+    std::string m_TemplateName;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
