@@ -24,6 +24,7 @@ constexpr float kMuzzleLifetime = 1.5f;
 constexpr float kImpactLifetime = 3.5f;
 constexpr float kMinSquaredSpeed = 1e-10f;
 constexpr float kMinDirectionLength = 1e-5f;
+constexpr float kFacingCosine = 0.99999f;
 }  // namespace
 
 void Bullet::Reflect(Engine::Reflector& r) {
@@ -66,7 +67,10 @@ void Bullet::FixedUpdate() {
     const float dt = Engine::Time::fixedDeltaTime();
     const Engine::Vec3 velocity = body->velocity();
     const Engine::Vec3 position = transform()->position();
-    if (glm::dot(velocity, velocity) >= kMinSquaredSpeed)
+    // Turning a body by code makes the physics world take its pose again; a bullet flying straight
+    // already faces its way.
+    if (glm::dot(velocity, velocity) >= kMinSquaredSpeed &&
+        glm::dot(transform()->forward(), glm::normalize(velocity)) < kFacingCosine)
         transform()->LookAt(position + velocity);
 
     Engine::Vec3 heading = velocity;

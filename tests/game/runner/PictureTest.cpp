@@ -74,13 +74,14 @@ TEST(RunnerPicture, SecondsAfterTheTapTheRunnerRunsOnTheRoadSeenFromBehind) {
     const auto dir = std::filesystem::temp_directory_path() / ("vr-runner-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const auto png = dir / "shot.png", log = dir / "log.txt", script = dir / "tap.json";
-    // Taps where the play button shows, again and again: a slow machine may bring it up late, and a
-    // tap that misses it, or lands once the runner runs, changes nothing.
-    std::ofstream(script) << R"([{"t": 1, "tap": [540, 1450]}, {"t": 1.5, "tap": [540, 1450]}, {"t": 2, "tap": [540, 1450]},
-                                 {"t": 2.5, "tap": [540, 1450]}, {"t": 3, "tap": [540, 1450]}])";
+    // Taps where the play button shows, every half second up to 5 s: a slow machine may bring it up
+    // late, and a tap that misses it, or lands once the runner runs, changes nothing.
+    std::string taps;
+    for (int i = 0; i < 9; ++i) taps += (i ? ", " : "") + ("{\"t\": " + std::to_string(1 + 0.5 * i) + R"(, "tap": [540, 1450]})");
+    std::ofstream(script) << "[" << taps << "]";
     // The system's GL and D-Bus libraries keep a few allocations until exit; they are not ours.
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + std::string(VR_PROGRAM) +
-                                "' --screenshot '" + png.string() + "' --at-seconds 6 --input-script '" +
+                                "' --screenshot '" + png.string() + "' --at-seconds 8 --input-script '" +
                                 script.string() + "' --log-level warning --data-dir '" + dir.string() + "' > '" +
                                 log.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(log);

@@ -18,6 +18,7 @@ TEST(Firing, NoVolleyWhileWaitingForTheTapAndTheAnimationStandsStill) {
 TEST(Firing, TheVolleyCadenceFollowsTheFireRate) {
     ShootingLevel level;
     level.StartPlaying();
+    level.FreezeRunner();  // the gates along the level would change the fire rate under test
     struct Case {
         float fireRate;
         int spread;
