@@ -9,11 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/WindowDriver.h"
+#include "engine/platform/WindowDriver.h"
+#include "engine/services/PersistentFile.h"
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 namespace Engine {
@@ -21,23 +23,41 @@ namespace Engine {
 namespace {
 std::atomic<bool> g_Interrupted{false};
 
-void OnSignal(int) { g_Interrupted = true; }
+// The first signal ends the run gracefully (quitting saves); a second one ends a program that is stuck.
+void OnSignal(int signal) {
+    if (!g_Interrupted.exchange(true)) return;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Without SA_RESTART, so that a call waiting for the system returns when a signal arrives.
+void CatchSignal(int signal) {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+constexpr int kProgressNotSaved = 1;
 
 constexpr const char* kBootScene = "Boot";
 
+// Null when a window was asked for and there is no display: the caller ends with status 2.
 std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
     if (!o.headless) {
         const char* x = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((x && *x) || (wayland && *wayland)) {
-            if (auto window = CreateWindowDriver(WindowConfig{})) return window;
-            std::fprintf(stderr, "volleyrun: the window could not be opened (%s); running headless\n",
-                         WindowDriverError().c_str());
-        } else {
-            std::fprintf(stderr, "volleyrun: no display found; running headless\n");
+        if (!(x && *x) && !(wayland && *wayland)) {
+            std::fprintf(stderr, "volleyrun: no display found; run it under a virtual display (xvfb-run -a ./play) "
+                                 "or without a window (--headless)\n");
+            return nullptr;
         }
+        if (auto window = CreateWindowDriver(WindowConfig{})) return window;
+        std::fprintf(stderr, "volleyrun: the window could not be opened (%s); running headless\n",
+                     WindowDriverError().c_str());
     }
-    return std::make_unique<HeadlessDriver>();
+    // Without a limit the run would spin as fast as it can for ever, saving many times a second.
+    return std::make_unique<HeadlessDriver>(!o.seconds && !o.frames);
 }
 
 bool TimeIsUp(const AppOptions& o) {
@@ -60,6 +80,8 @@ int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
     while (!g_Interrupted && !runtime.quitRequested() && !TimeIsUp(o)) {
         float delta = 0;
         if (!driver.BeginFrame(delta)) break;
+        // A picture shows the same moment however slow the machine is.
+        if (wantShot) delta = 1.0f / 60;
         UpdatePause(runtime, driver, escPaused);
         runtime.Frame(delta);
         if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
@@ -81,8 +103,15 @@ int Run(const AppOptions& o) {
     Log::SetLevel(level);
     SetCurrentOptions(o);
     Input::Reset();
+    if (std::error_code ec; !o.remoteConfig.empty() && !std::filesystem::is_regular_file(o.remoteConfig, ec)) {
+        std::fprintf(stderr, "volleyrun: --remote-config %s: no such file\n", o.remoteConfig.c_str());
+        return 2;
+    }
+    if (std::string error; !PersistentFile::PrepareFolder(o.dataDir, error))
+        Log::Error("the persistent-data folder cannot be used (" + error + "); progress will not be saved");
 
     auto driver = ChooseDriver(o);
+    if (!driver) return 2;
     std::vector<ScriptEvent> script;
     if (!o.inputScript.empty()) script = LoadInputScript(o.inputScript);
 
@@ -95,8 +124,16 @@ int Run(const AppOptions& o) {
     if (!script.empty()) runtime.AddModule(std::make_unique<ScriptedInput>(std::move(script)));
 
     SceneManager::LoadScene(o.scene.empty() ? kBootScene : o.scene);
-    const int status = RunLoop(runtime, *driver, o);
+    int status = 0;
+    try {
+        status = RunLoop(runtime, *driver, o);
+    } catch (const ContentError&) {
+        // The fault ends the program, but the quit hooks still run: the player's progress is saved.
+        runtime.Quit();
+        throw;
+    }
     runtime.Quit();
+    if (status == 0 && PersistentFile::NewestWriteFailed()) status = kProgressNotSaved;
     if (o.stateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(HashRuntimeState(runtime)));
     std::fflush(stdout);
     return status;
@@ -116,8 +153,8 @@ int Main(int argc, char** argv) {
         return 0;
     }
     g_Interrupted = false;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    CatchSignal(SIGINT);
+    CatchSignal(SIGTERM);
     try {
         return Run(options);
     } catch (const ContentError& e) {

@@ -1,6 +1,7 @@
 #include "engine/content/JsonValues.h"
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -103,6 +104,15 @@ bool Read(const json& j, bool& out, std::string& error) {
 bool Read(const json& j, int64_t& out, std::string& error) {
     if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
         return Expected(j, "a 64-bit integer", error);
+    if (j.is_number_float()) {
+        // Other writers put whole numbers as 20.0; they are still the integer 20.
+        const double v = j.get<double>();
+        constexpr double kLimit = 9223372036854775808.0;  // 2^63
+        if (v != std::floor(v)) return Expected(j, "an integer", error);
+        if (v < -kLimit || v >= kLimit) return Expected(j, "a 64-bit integer", error);
+        out = static_cast<int64_t>(v);
+        return true;
+    }
     if (!j.is_number_integer()) return Expected(j, "an integer", error);
     out = j.get<int64_t>();
     return true;

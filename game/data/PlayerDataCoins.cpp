@@ -3,8 +3,11 @@
 #include "engine/services/AnalyticsService.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utilities.h"
+#include "game/data/CoinMath.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/PlayerData.h"
+#include <algorithm>
+#include <limits>
 
 namespace Corvane::Data {
 
@@ -16,19 +19,22 @@ constexpr float kUIEffectDelay = 1.0f;
 
 void PlayerData::IncreaseCoin(int64_t _amount, const std::string& _source) {
     int64_t& balance = m_Data->m_Currencies.m_Coin.m_Value;
-    balance += _amount;
+    balance = AddCoins(balance, _amount);
     AnalyticsService::Transaction("coin", LevelNumber(), _amount, balance, _source);
 }
 
 void PlayerData::DecreaseCoin(int64_t _amount, const std::string& _source) {
     int64_t& balance = m_Data->m_Currencies.m_Coin.m_Value;
-    balance -= _amount;
-    AnalyticsService::Transaction("coin", LevelNumber(), -_amount, balance, _source);
+    balance = SubtractCoins(balance, _amount);
+    AnalyticsService::Transaction("coin", LevelNumber(), SubtractCoins(0, _amount), balance, _source);
 }
 
-void PlayerData::AddInGameCoin(int64_t _amount) { m_Data->m_InGameCurrencies.m_Coin.m_Value += _amount; }
+void PlayerData::AddInGameCoin(int64_t _amount) {
+    int64_t& coins = m_Data->m_InGameCurrencies.m_Coin.m_Value;
+    coins = AddCoins(coins, _amount);
+}
 
-void PlayerData::IncreaseInGameCoin(int32_t _amount, const std::string& _source, bool _isUIEffectActive,
+void PlayerData::IncreaseInGameCoin(int64_t _amount, const std::string& _source, bool _isUIEffectActive,
                                     Engine::Transform* _uiEffectStartTransform) {
     if (_isUIEffectActive) {
         // Looked up when it lands: a save in between replaces the record.
@@ -41,7 +47,9 @@ void PlayerData::IncreaseInGameCoin(int32_t _amount, const std::string& _source,
     if (LocalVariables* local = LocalVariables::Instance()) local->m_TotalEarnedMoney += _amount;
     AnalyticsService::Transaction("ingame_coin", LevelNumber(), _amount, m_Data->m_Currencies.m_Coin.m_Value,
                                   _source);
-    const Managers::EventPayload payload{{"_amount", _amount},
+    const auto shownAmount = static_cast<int32_t>(
+        std::clamp<int64_t>(_amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const Managers::EventPayload payload{{"_amount", shownAmount},
                                          {"_isUIEffectActive", _isUIEffectActive},
                                          {"_uiEffectStartTransform", _uiEffectStartTransform}};
     Managers::EventManager::TriggerEvent("OnCollectMoney", payload);

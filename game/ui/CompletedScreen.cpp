@@ -2,9 +2,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utilities.h"
+#include "game/data/CoinMath.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/PlayerData.h"
 #include "game/game_flow/GameManager.h"
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Corvane::UI {
@@ -71,7 +74,10 @@ void CompletedScreen::Show() {
     Screen::Show();
     if (Core::UI::CurrencyBar* bar = m_CurrencyBar.Get()) bar->SetCurrencyText(Balance());
     SetNextButtonActive(false);
-    if (Production() != ProductionType::SoftLaunch) return;
+    // The prototype pays out through the show feedback's call of StartRewardAndWait; the other types
+    // choose the payout on the meter.
+    if (Production() == ProductionType::Prototype) return;
+    if (ChanceMeter* meter = m_ChanceMeter.Get()) meter->ShowOffer(LevelCoins());
     Core::Utilities::Utilities::DelayedCall(kMeterSetupDelay, [meter = m_ChanceMeter] {
         if (ChanceMeter* chanceMeter = meter.Get()) chanceMeter->Setup(LevelCoins());
     });
@@ -83,9 +89,9 @@ void CompletedScreen::OnChanceMeterRewardClaimed(int64_t reward) { StartReward(r
 void CompletedScreen::StartReward(int64_t reward) {
     // The next-level action banks the level's coins: raise them to the reward so that the amount
     // counted here is the amount banked.
-    const int64_t bonus = reward - LevelCoins();
+    const int64_t bonus = Data::SubtractCoins(reward, LevelCoins());
     if (bonus > 0)
-        PlayerData::Instance()->IncreaseInGameCoin(static_cast<int32_t>(bonus), kBonusSource, false, nullptr);
+        PlayerData::Instance()->IncreaseInGameCoin(bonus, kBonusSource, false, nullptr);
     Plugins::RewardAnimator::RewardAnimator* animator = m_RewardAnimator.Get();
     if (!animator) return;
     Engine::Ref<CompletedScreen> self(this);
@@ -116,7 +122,7 @@ void CompletedScreen::CountBalanceUp(int64_t reward) {
     Core::UI::CurrencyBar* bar = m_CurrencyBar.Get();
     if (!bar) return;
     const int64_t balance = Balance();
-    bar->UpdateCurrency(balance, balance + reward);
+    bar->UpdateCurrency(balance, Data::AddCoins(balance, reward));
 }
 
 void CompletedScreen::SetNextButtonActive(bool active) {

@@ -2,10 +2,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +31,28 @@ struct QuitWitness : Engine::Component {
 public:
     static inline int quits = 0;
     void OnApplicationQuit() override { ++quits; }
+};
+
+// Asks the program to quit after a number of frames: a run with no limit of its own.
+struct FrameQuitter : Engine::Component {
+    VR_COMPONENT(FrameQuitter)
+public:
+    int m_Frames = 1;
+    void Reflect(Engine::Reflector& r) override { r.Field("m_Frames", m_Frames); }
+    void Update() override {
+        if (--m_Frames <= 0) Engine::Runtime::Get().RequestQuit();
+    }
+};
+
+// Tells the pipe it got there, then waits for ever, as a program stuck in a system call would.
+struct StuckInUpdate : Engine::Component {
+    VR_COMPONENT(StuckInUpdate)
+public:
+    static inline int signalPipe = -1;
+    void Update() override {
+        if (::write(signalPipe, "x", 1) != 1) std::_Exit(91);
+        for (;;) ::pause();
+    }
 };
 
 struct RunResult {
@@ -53,6 +80,8 @@ std::vector<std::string> WalkArgs(const char* seed) {
 
 VR_REGISTER_COMPONENT(RandomWalker);
 VR_REGISTER_COMPONENT(QuitWitness);
+VR_REGISTER_COMPONENT(FrameQuitter);
+VR_REGISTER_COMPONENT(StuckInUpdate);
 
 namespace {
 
@@ -87,6 +116,7 @@ TEST(Application, FaultsEndWithStatusTwoAndOneMessage) {
         {{"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "Quitter", "--input-script", script},
          "bad-script.json: entry 0"},
         {{"--headless", "--log-level", "chatty"}, "--log-level"},
+        {{"--headless", "--remote-config", testing::TempDir() + "/no-such-remote.json"}, "no-such-remote.json"},
     };
     for (const Case& c : cases) {
         const RunResult run = RunProgram(c.args);
@@ -95,15 +125,59 @@ TEST(Application, FaultsEndWithStatusTwoAndOneMessage) {
     }
 }
 
-TEST(Application, WithoutADisplayItSaysSoAndRunsHeadless) {
+TEST(Application, WithoutADisplayItSaysHowToRunAndEndsWithStatusTwo) {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    QuitWitness::quits = 0;
     const RunResult run = RunProgram({"--content-dir", ::Test::FixtureDir("app"), "--scene", "Quitter", "--frames", "3"});
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("no display found; running headless\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "volleyrun: no display found; run it under a virtual display (xvfb-run -a ./play) or without "
+                       "a window (--headless)\n");
+    EXPECT_EQ(QuitWitness::quits, 0) << "nothing ran";
+}
+
+// Thirty frames without a limit take at least as long as the clock says thirty frames last.
+TEST(Application, AHeadlessRunWithoutALimitKeepsToRealTime) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const RunResult paced =
+        RunProgram({"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "QuitAfterFrames"});
+    const double pacedSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    ASSERT_EQ(paced.status, 0) << paced.err;
+    EXPECT_GE(pacedSeconds, 29.0 / 60);
+}
+
+TEST(Application, ASecondSignalEndsAProgramThatIsStuck) {
+    std::string content = ::Test::FixtureDir("app");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        ::alarm(20);
+        StuckInUpdate::signalPipe = fds[1];
+        char* argv[] = {const_cast<char*>("volleyrun"), const_cast<char*>("--headless"),
+                        const_cast<char*>("--content-dir"), content.data(),
+                        const_cast<char*>("--scene"), const_cast<char*>("Stuck"),
+                        const_cast<char*>("--log-level"), const_cast<char*>("none")};
+        std::_Exit(Engine::Main(8, argv));
+    }
+    ::close(fds[1]);
+    char got = 0;
+    const bool reached = ::read(fds[0], &got, 1) == 1;
+    ::close(fds[0]);
+    if (!reached) ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(reached) << "the child never reached its update";
+    ::kill(child, SIGTERM);
+    ::usleep(100000);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM) << "not ended by the alarm of a program that stayed stuck";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/content/Json.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "tests/engine/content/ContentTypes.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
@@ -184,11 +186,23 @@ struct WrongType {
     const char* what;
 };
 
+// Tools that keep every number as a double write 2 as 2.0.
+TEST_F(JsonForm, WholeNumberFloatsReadAsIntegers) {
+    Record record;
+    Content::FromJsonString(R"({"count": 20.0, "list": [3.0, -4.0, 0.0]})", record);
+    EXPECT_EQ(record.count, 20);
+    EXPECT_EQ(record.list, (std::vector<int32_t>{3, -4, 0}));
+}
+
 TEST_F(JsonForm, StrictReadNamesFileObjectAndFieldOfAWrongTypedMember) {
     const WrongType cases[] = {
         {R"({"count": "three"})", "field count", "expected an integer, found string"},
         {R"({"count": 1.5})", "field count", "expected an integer"},
+        {R"({"count": 4294967296.0})", "field count", "expected a 32-bit integer"},
+        {R"({"count": 1e300})", "field count", "expected a 64-bit integer"},
         {R"({"count": 4294967296})", "field count", "expected a 32-bit integer"},
+        {R"({"count": 4294967296.0})", "field count", "expected a 32-bit integer"},
+        {R"({"big": 1e19})", "field big", "expected a 64-bit integer"},
         {R"({"flag": 1})", "field flag", "expected true or false"},
         {R"({"v3": [1, 2]})", "field v3", "expected a vector"},
         {R"({"stats": [{"label": "ok"}, {"amount": "x"}]})", "field stats[1].amount", "expected an integer"},
@@ -201,11 +215,14 @@ TEST_F(JsonForm, StrictReadNamesFileObjectAndFieldOfAWrongTypedMember) {
         {R"({"target": "someone"})", "field target", "needs a scene or template file"},
         {R"({"onHit": {"calls": [{"target": 5, "method": "Hit"}]}})", "field onHit[0]", "target as an id"},
     };
+    Engine::SceneManager::CreateScene("Main");
+    Engine::GameObject* child = Engine::GameObject::Create("Child");
+    child->transform()->SetParent(Engine::GameObject::Create("Root")->transform());
     for (const auto& c : cases) {
         Probe fresh;
         Content::ReadOptions options;
         options.file = "save.json";
-        options.objectPath = "Root/Child";
+        options.object = child;
         try {
             Content::FromJsonString(c.json, fresh, options);
             ADD_FAILURE() << "no error for " << c.json;

@@ -2,7 +2,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/DebugPanel.h"
-#include "engine/services/LowMemory.h"
+#include "engine/platform/LowMemory.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RemoteVariables.h"
 #include "game/game_flow/PerformanceManager.h"
@@ -20,6 +20,7 @@ TEST(PerformanceManager, LowMemorySwitchesSoundAndHapticsOffInTheRecordAndTheSav
     FlowTest::TempFolder data;
     ::Test::Harness h(::Test::FixtureDir("flow"), 1, data.path.string());
     Engine::SceneManager::LoadScene("Performance");
+    PlayerData::Instance()->LoadData();
     h.Step();
     Engine::LowMemory::Raise();
     EXPECT_FALSE(Settings().m_IsSoundOn);

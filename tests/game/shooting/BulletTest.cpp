@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "game/shooting/Magazine.h"
 #include "game/shooting/Projectile.h"
 #include "game/track/IDamageable.h"
@@ -126,6 +126,7 @@ TEST(Bullets, TheMagazineDamagesRepeatAcrossVolleys) {
 
 TEST(Bullets, AMissingSpreadPointIsLoggedOncePerVolleyAndTheRestFire) {
     ShootingLevel level;
+    level.run.h.ExpectErrors();
     level.StartPlaying();
     BaseShooter* shooter = level.Shooter();
     shooter->m_Spreads[2].m_Points[2] = nullptr;

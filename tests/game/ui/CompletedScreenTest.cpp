@@ -5,6 +5,8 @@
 #include "game/ui/CompletedScreen.h"
 #include "tests/game/ui/MeterRig.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <limits>
 
 using Corvane::Core::UI::CurrencyBar;
 using Corvane::Data::ProductionType;
@@ -112,6 +114,9 @@ TEST_F(CompletedScreenFixture, StartsHiddenAndFollowsTheCompletedState) {
     EXPECT_TRUE(rig->content->activeSelf());
     EXPECT_EQ(rig->balanceText->text(), "730");
     EXPECT_FALSE(rig->next->activeSelf());
+    EXPECT_EQ(rig->meter->reward->text(), "+120") << "the offer shows on entry";
+    EXPECT_EQ(rig->meter->bonus->text(), "+240") << "CLAIM offers the kept multiplier on entry";
+    EXPECT_EQ(rig->meter->indicatorAt(), meter().m_StartPos->position()) << "the needle waits on the bar";
     run.harness.StepSeconds(0.18);
     EXPECT_FALSE(meter().m_IsWorking) << "the meter is set up 0.2 s after the screen shows";
     run.harness.StepSeconds(0.04);
@@ -154,6 +159,21 @@ TEST_F(CompletedScreenFixture, EachChoiceBanksExactlyWhatItCounts) {
         Corvane::Data::PlayerData::Instance()->SaveInGameCurrencies();  // as the next level banks them
         EXPECT_EQ(run.balance(), 1000 + choice.paid);
     }
+}
+
+TEST_F(CompletedScreenFixture, ABalanceAtTheLimitStaysThere) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    run.balance() = kMost - 100;
+    run.levelCoins() = 120;
+    Complete();
+    SweepInto(5);
+    meter().OnBtnClickRewardClaim();
+    run.harness.StepSeconds(2.55);
+    EXPECT_EQ(rig->balanceText->text(), std::to_string(kMost));
+    Corvane::Data::PlayerData::Instance()->SaveInGameCurrencies();
+    EXPECT_EQ(run.balance(), kMost);
+    Corvane::Data::PlayerData::Instance()->DecreaseCoin(std::numeric_limits<int64_t>::min(), "debug_console");
+    EXPECT_EQ(run.balance(), kMost);
 }
 
 TEST_F(CompletedScreenFixture, TheBonusIsReportedAsTheLevelsCoins) {
