@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "game/shooting/Magazine.h"
 #include "game/shooting/Projectile.h"
 #include "game/track/IDamageable.h"
