@@ -40,6 +40,8 @@ void WeaponBuffBackTapToPlay::Update() {
     BaseShooter* shooter = controller ? controller->GetCurrentShooter() : nullptr;
     if (!shooter || !shooter->m_BackBuff) return;
     if (auto* box = GetComponent<Engine::BoxCollider>()) box->SetEnabled(false);
+    // The weapon's back mount starts hidden; the plate riding there shows it.
+    shooter->m_BackBuff->SetActive(true);
     m_Mount = shooter->m_BackBuff->transform();
     StartRoutine(IE_GoWeapon());
     runnerStarted = true;
