@@ -13,6 +13,7 @@
 #include "game/track/GateCollect.h"
 #include "game/track/GateFlight.h"
 #include "game/track/GateTexts.h"
+#include <string>
 
 namespace Corvane::Game {
 
@@ -59,7 +60,9 @@ void WeaponBuffBackTapToPlay::UpdateText() {
     if (BaseShooter* shooter = controller->GetCurrentShooter(); shooter && !GateCollect::Playing())
         shooter->Shoot(controller->m_ShootData);
     Play(m_ShootFeedbacks.Get());
-    if (m_ValueText) m_ValueText->SetText("+" + GateTexts::Number(controller->m_ShootData.m_Buff, GateTexts::kGateDigits));
+    std::string text = "+";
+    text += GateTexts::Number(controller->m_ShootData.m_Buff, GateTexts::kGateDigits);
+    if (m_ValueText) m_ValueText->SetText(text);
 }
 
 void WeaponBuffBackTapToPlay::Damage(Bullet* bullet, Engine::Vec3 hitPoint) {

@@ -11,6 +11,7 @@
 #include "game/track/DefaultGatePreset.h"
 #include "game/track/GateColors.h"
 #include "game/track/GateTexts.h"
+#include <string>
 
 namespace Corvane::Game {
 
@@ -59,7 +60,9 @@ void WeaponRing::FirstOpen() {
 // Unlike a gate, a ring writes its plus sign before 0 too.
 void WeaponRing::UpdateGateElements() {
     const float shown = Shown();
-    if (m_ValueText) m_ValueText->SetText((shown >= 0 ? "+" : "") + GateTexts::Number(shown, GateTexts::kGateDigits));
+    std::string text = shown >= 0 ? "+" : "";
+    text += GateTexts::Number(shown, GateTexts::kGateDigits);
+    if (m_ValueText) m_ValueText->SetText(text);
     GateColors::Paint(m_RendererFrames, RingColor());
 }
 
