@@ -80,15 +80,9 @@ void GateBuff::Reflect(Engine::Reflector& r) {
     r.Field("isSimulationGate", isSimulationGate);
 }
 
-RunnerShooterController* GateBuff::Controller() {
-    if (!m_RunnerShooterController) m_RunnerShooterController = FindRunnerShooterController();
-    return m_RunnerShooterController.Get();
-}
+RunnerShooterController* GateBuff::Controller() { return GateCollect::Controller(m_RunnerShooterController); }
 
-float GateBuff::Buff() {
-    RunnerShooterController* controller = Controller();
-    return controller ? controller->m_ShootData.m_Buff : 0.0f;
-}
+float GateBuff::Buff() { return GateCollect::Buff(Controller()); }
 
 void GateBuff::Start() {
     m_RunnerShooterController = FindRunnerShooterController();

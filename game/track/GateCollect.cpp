@@ -1,6 +1,8 @@
 #include "game/track/GateCollect.h"
 #include "game/game_flow/GameManager.h"
+#include "game/shooting/RunnerShooterController.h"
 #include "game/shooting/ShootData.h"
+#include "game/shooting/ShooterLookup.h"
 
 namespace Corvane::Game {
 
@@ -19,5 +21,12 @@ bool GateCollect::Playing() {
     const auto* manager = Managers::GameManager::Instance();
     return manager && manager->m_State == Managers::GameManager::State::Playing;
 }
+
+RunnerShooterController* GateCollect::Controller(Engine::Ref<RunnerShooterController>& cached) {
+    if (!cached) cached = FindRunnerShooterController();
+    return cached.Get();
+}
+
+float GateCollect::Buff(RunnerShooterController* controller) { return controller ? controller->m_ShootData.m_Buff : 0.0f; }
 
 }  // namespace Corvane::Game

@@ -100,15 +100,9 @@ void GateRingDefault::OnValidate() {
     SetLockObject();
 }
 
-RunnerShooterController* GateRingDefault::Controller() {
-    if (!m_RunnerShooterController) m_RunnerShooterController = FindRunnerShooterController();
-    return m_RunnerShooterController.Get();
-}
+RunnerShooterController* GateRingDefault::Controller() { return GateCollect::Controller(m_RunnerShooterController); }
 
-float GateRingDefault::Buff() {
-    RunnerShooterController* controller = Controller();
-    return controller ? controller->m_ShootData.m_Buff : 0.0f;
-}
+float GateRingDefault::Buff() { return GateCollect::Buff(Controller()); }
 
 std::string GateRingDefault::GetOperation() { return GateTexts::GetOperation(m_Value); }
 std::string GateRingDefault::GetOperationMultiplier() { return GateTexts::GetOperation(m_IncreaseMultiplier); }

@@ -9,6 +9,7 @@
 #include "game/shooting/RunnerShooterController.h"
 #include "game/shooting/ShooterLookup.h"
 #include "game/track/DefaultGatePreset.h"
+#include "game/track/GateCollect.h"
 #include "game/track/GateColors.h"
 #include "game/track/GateTexts.h"
 #include <string>
@@ -32,16 +33,9 @@ void WeaponRing::Reflect(Engine::Reflector& r) {
 
 void WeaponRing::Start() { m_RunnerShooterController = FindRunnerShooterController(); }
 
-// A ring can be filled before its Start has taken the controller.
-RunnerShooterController* WeaponRing::Controller() {
-    if (!m_RunnerShooterController) m_RunnerShooterController = FindRunnerShooterController();
-    return m_RunnerShooterController.Get();
-}
+RunnerShooterController* WeaponRing::Controller() { return GateCollect::Controller(m_RunnerShooterController); }
 
-float WeaponRing::Shown() {
-    RunnerShooterController* controller = Controller();
-    return m_Value + (controller ? controller->m_ShootData.m_Buff : 0.0f);
-}
+float WeaponRing::Shown() { return m_Value + GateCollect::Buff(Controller()); }
 
 // Rings of both types take their colours from the fire-rate record.
 Engine::Color WeaponRing::RingColor() {
