@@ -18,6 +18,7 @@
 #include "game/track/GateFlight.h"
 #include "game/track/GateLock.h"
 #include "game/track/GateTexts.h"
+#include "game/track/ObstacleGateLock.h"
 #include "game/track/WeaponBuffBackTapToPlay.h"
 #include "game/track/WeaponRing.h"
 #include <algorithm>
@@ -182,8 +183,10 @@ void GateBuff::IncreaseValue() {
 void GateBuff::GateObstacleSetup() {
     Interactable* lock = m_LockObstacle.Get();
     if (!GateLock::Prepare(lock, m_UseLockObstacle, m_LockObstacleHitCount)) return;
-    GateLock::ReleaseWhenBroken(*lock, *this, m_UseLockObstacle);
+    if (auto* plates = dynamic_cast<ObstacleGateLock*>(lock)) plates->Customize();
 }
+
+void GateBuff::UnlockGate() { m_UseLockObstacle = false; }
 
 void GateBuff::SetLockObject() {
     if (m_LockObstacle) m_LockObstacle->gameObject()->SetActive(m_UseLockObstacle);

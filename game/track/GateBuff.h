@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/track/ILockedGate.h"
 #include "game/track/Interactable.h"
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ class RunnerShooterController;
 // The buff gate: offers a buff level. Bullets fill its stamina bar, which drains by itself; a full
 // bar raises the level. Passing it with a level above the runner's buff puts that level on the
 // weapon's back; otherwise it breaks.
-class GateBuff : public Interactable {
+class GateBuff : public Interactable, public ILockedGate {
     VR_COMPONENT(GateBuff)
 public:
     struct Data {
@@ -32,6 +33,8 @@ public:
     void OnValidate() override;
     void OnInteraction(Engine::Collider& other) override;
     void Damage(Bullet* bullet, Engine::Vec3 hitPoint) override;
+    // The lock obstacle, destroyed, opens the gate.
+    void UnlockGate() override;
 
     virtual void UpdateGateElements();
     virtual std::string GetOperation();

@@ -1,6 +1,5 @@
 #include "game/track/GateLock.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "game/track/Interactable.h"
 #include "game/track/ModuleDamageable.h"
 
@@ -15,14 +14,6 @@ bool GateLock::Prepare(Interactable* lock, bool useLock, int32_t hitCount) {
         module->m_Health = static_cast<float>(hitCount);
     }
     return true;
-}
-
-void GateLock::ReleaseWhenBroken(Interactable& lock, Engine::Component& gate, bool& useLock) {
-    const Engine::Ref<Engine::Component> owner(&gate);
-    bool* flag = &useLock;
-    lock.OnBreakAction.Add(flag, [owner, flag] {
-        if (owner) *flag = false;
-    });
 }
 
 void GateLock::Validate(Interactable* lock, bool useLock, int32_t hitCount) {

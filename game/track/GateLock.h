@@ -1,10 +1,6 @@
 #pragma once
 #include <cstdint>
 
-namespace Engine {
-class Component;
-}
-
 namespace Corvane::Game {
 
 class Interactable;
@@ -16,9 +12,6 @@ public:
     // At play start: the lock is shown exactly when it is used, and a shown lock takes `hitCount`
     // hits. True when the lock is shown, so the caller then lets it fit its plates to the count.
     static bool Prepare(Interactable* lock, bool useLock, int32_t hitCount);
-    // The gate opens when its lock is destroyed: the lock clears the gate's flag as it breaks.
-    // `useLock` belongs to `gate`, which may be gone by then.
-    static void ReleaseWhenBroken(Interactable& lock, Engine::Component& gate, bool& useLock);
     // While the designer edits the gate: the same visibility, and the lock counts hits.
     static void Validate(Interactable* lock, bool useLock, int32_t hitCount);
 };

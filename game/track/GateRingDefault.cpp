@@ -22,6 +22,7 @@
 #include "game/track/GateLock.h"
 #include "game/track/GateQuestion.h"
 #include "game/track/GateTexts.h"
+#include "game/track/ObstacleGateLock.h"
 #include "game/track/WeaponBuffBackTapToPlay.h"
 #include "game/track/WeaponRing.h"
 #include <algorithm>
@@ -163,8 +164,10 @@ void GateRingDefault::IncreaseValue() {
 void GateRingDefault::GateObstacleSetup() {
     Interactable* lock = m_LockObstacle.Get();
     if (!GateLock::Prepare(lock, m_UseLockObstacle, m_LockObstacleHitCount)) return;
-    GateLock::ReleaseWhenBroken(*lock, *this, m_UseLockObstacle);
+    if (auto* plates = dynamic_cast<ObstacleGateLock*>(lock)) plates->Customize();
 }
+
+void GateRingDefault::UnlockGate() { m_UseLockObstacle = false; }
 
 void GateRingDefault::SetLockObject() { Show(m_LockObstacle ? m_LockObstacle->gameObject() : nullptr, m_UseLockObstacle); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "game/track/GateType.h"
+#include "game/track/ILockedGate.h"
 #include "game/track/Interactable.h"
 #include <cstdint>
 #include <string>
@@ -21,7 +22,7 @@ class WeaponRing;
 // The ring gate: bullets change its fire-rate or range value; passing it mounts its ring on a free
 // slot of the weapon, or lets it take the slot of the weakest ring of its type when it is better,
 // or shatters it.
-class GateRingDefault : public Interactable {
+class GateRingDefault : public Interactable, public ILockedGate {
     VR_COMPONENT(GateRingDefault)
 public:
     void Reflect(Engine::Reflector& r) override;
@@ -30,6 +31,8 @@ public:
     void OnValidate() override;
     void OnInteraction(Engine::Collider& other) override;
     void Damage(Bullet* bullet, Engine::Vec3 hitPoint) override;
+    // The lock obstacle, destroyed, opens the gate.
+    void UnlockGate() override;
 
     virtual void UpdateGateElements();
     virtual std::string GetOperation();

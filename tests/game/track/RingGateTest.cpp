@@ -1,4 +1,5 @@
 #include "RingRig.h"
+#include "game/track/ObstacleGateLock.h"
 #include <gtest/gtest.h>
 
 namespace TrackTest {
@@ -160,7 +161,9 @@ TEST(RingGate, ALockedGateLetsBulletsThroughAndIgnoresTheRunnerUntilItsLockBreak
     RingRig rig;
     RingRig::Ring made = rig.MakeRing(GateType::Range, 1);
     GameObject* lockObject = TrackRig::Make("Lock", {0, 1, 9});
-    auto* lock = TrackRig::MakeTrackObject(lockObject);
+    auto* lock = TrackRig::MakeTrackObject<Corvane::Game::ObstacleGateLock>(lockObject);
+    TrackRig::AddDamage(lockObject, ModuleDamageable::HealthType::HitCount);
+    lock->gateRingDefault = made.gate;
     made.gate->m_UseLockObstacle = true;
     made.gate->m_LockObstacle = lock;
     made.gate->m_LockObstacleHitCount = 4;
@@ -174,7 +177,9 @@ TEST(RingGate, ALockedGateLetsBulletsThroughAndIgnoresTheRunnerUntilItsLockBreak
     EXPECT_EQ(rig.shot().m_Range, 10);
     EXPECT_EQ(gate->m_State, Interactable::State::None);
 
-    lock->Break();
+    for (int i = 0; i < 3; ++i) rig.Hit(lock);
+    EXPECT_TRUE(gate->m_UseLockObstacle) << "one more hit to go";
+    rig.Hit(lock);
     EXPECT_FALSE(gate->m_UseLockObstacle);
     EXPECT_TRUE(rig.Hit(gate));
     EXPECT_EQ(gate->m_Value, 2);

@@ -22,12 +22,12 @@ using namespace Corvane::Game;
 using Corvane::Core::Utilities::FindObjectsOfType;
 using Corvane::Managers::GameManager;
 
-// The real game booted headless on the third level, whose road holds a fire-rate ring, a range
+// The real game booted headless on the fourth level, whose road holds a fire-rate ring, a range
 // ring and a buff gate across its middle. The weapon is kept from firing, so the gates keep their
 // designed values.
 struct RingLevel : FlowTest::BootRun {
     RingLevel() {
-        DataTest::WriteFile(data.path / "data.json", R"({"m_CurrentLevelIndex": 2})");
+        DataTest::WriteFile(data.path / "data.json", R"({"m_CurrentLevelIndex": 3})");
         EXPECT_TRUE(StepUntilHeard("WaitTapToPlayStart", 900));
         controller = FindRunnerShooterController();
     }
