@@ -5,6 +5,7 @@
 #include "engine/spline/SplinePath.h"
 #include "game/core/FindObjectOfType.h"
 #include "game/core/FindObjectsOfType.h"
+#include "game/runner/Runner.h"
 #include "game/track/GateDefault.h"
 #include "game/track/ModuleDropHat.h"
 #include "game/track/ModuleMovement.h"
@@ -20,6 +21,14 @@ namespace {
 using namespace Corvane::Game;
 using Corvane::Core::Utilities::FindObjectOfType;
 using Corvane::Core::Utilities::FindObjectsOfType;
+
+// The buff plate rides with the runner's weapon rather than standing on the road.
+bool CarriedByTheRunner(const Interactable& object) {
+    const Engine::Transform* runner = FindObjectOfType<Runner>()->transform();
+    for (const Engine::Transform* t = object.transform(); t; t = t->parent())
+        if (t == runner) return true;
+    return false;
+}
 
 class PlacedTrackObjects : public testing::TestWithParam<const char*> {};
 
@@ -55,6 +64,7 @@ TEST_P(PlacedTrackObjects, EveryKindStandsOnTheRoadWithinReach) {
     EXPECT_GE(hats, 1);
 
     for (Interactable* object : FindObjectsOfType<Interactable>()) {
+        if (CarriedByTheRunner(*object)) continue;
         const Engine::Vec3 at = object->transform()->position();
         const Engine::SplineSample near = path->Nearest(at);
         EXPECT_LT(std::fabs(glm::dot(at - near.position, near.right())), 4.0f) << object->gameObject()->Path();
