@@ -12,8 +12,8 @@ namespace Engine {
 VR_REGISTER_COMPONENT(Canvas);
 
 namespace {
-std::vector<Canvas*>& LiveCanvases() {
-    static std::vector<Canvas*> canvases;
+LiveList<Canvas>& LiveCanvases() {
+    static LiveList<Canvas> canvases;
     return canvases;
 }
 uint64_t g_NextSequence = 1;
@@ -27,10 +27,10 @@ void Canvas::Reflect(Reflector& r) {
 
 void Canvas::OnEnable() {
     m_EnableSequence = g_NextSequence++;
-    LiveCanvases().push_back(this);
+    LiveCanvases().Add(this, m_LiveIndex);
 }
 
-void Canvas::OnDisable() { std::erase(LiveCanvases(), this); }
+void Canvas::OnDisable() { LiveCanvases().Remove(m_LiveIndex); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
@@ -57,7 +57,7 @@ void Canvas::ApplyRootLayout() {
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : LiveCanvases())
+    for (Canvas* c : LiveCanvases().items())
         if (!c->IsPendingDestroy() && c->isRootCanvas()) roots.push_back(c);
     auto key = [](const Canvas* c) {
         const bool overlay = c->m_RenderMode == RenderMode::ScreenSpaceOverlay || !c->worldCamera();
