@@ -41,6 +41,9 @@ private:
     int m_Width = 0, m_Height = 0;
 };
 
+// The file every virtual display of the tests is taken under, one at a time.
+std::string VirtualDisplayLock();
+
 // Whether xvfb-run is there to give the program a window.
 bool CanShootPictures();
 

@@ -154,6 +154,7 @@ TEST(SoundFeedback, VolumeAndPitchAreDrawnInTheirRanges) {
 TEST(SoundFeedback, TestPlayWithoutAClipSaysSo) {
     SoundRun run;
     SoundRig rig(Methods::Event);
+    run.harness.ExpectErrors();
     rig.feedback->label = "Coin";
     rig.feedback->Sfx = nullptr;
     rig.feedback->TestPlaySound();
