@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/Pooler.h"
+#include "game/game_flow/Pooler.h"
 #include "game/game_flow/GameManager.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/Magazine.h"

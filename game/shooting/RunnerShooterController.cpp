@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/EventManager.h"
-#include "game/core/Pooler.h"
+#include "game/game_flow/Pooler.h"
 #include "game/game_flow/GameManager.h"
 #include "game/shooting/BaseShooter.h"
 #include "game/track/WeaponBuffBackTapToPlay.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "game/shooting/Magazine.h"
 #include "game/shooting/Projectile.h"
 #include "game/track/IDamageable.h"
@@ -132,6 +132,7 @@ TEST(Bullets, AMissingSpreadPointIsLoggedOncePerVolleyAndTheRestFire) {
     level.controller->m_AllowShoot = false;
     auto data = level.controller->m_ShootData;
     data.m_Spread = 3;
+    level.run.h.ExpectErrors();
     level.run.h.ClearLog();
     const size_t before = level.ActiveBullets().size();
     shooter->Shoot(data);
