@@ -9,7 +9,7 @@ bool GateLock::Prepare(Interactable* lock, bool useLock, int32_t hitCount) {
     if (!lock) return false;
     lock->gameObject()->SetActive(useLock);
     if (!useLock) return false;
-    if (ModuleDamageable* module = lock->GetComponent<ModuleDamageable>()) {
+    if (ModuleDamageable* module = lock->m_ModuleDamageable.Get()) {
         module->m_MaxHitCount = static_cast<float>(hitCount);
         module->m_Health = static_cast<float>(hitCount);
     }
@@ -19,7 +19,8 @@ bool GateLock::Prepare(Interactable* lock, bool useLock, int32_t hitCount) {
 void GateLock::Validate(Interactable* lock, bool useLock, int32_t hitCount) {
     if (!lock) return;
     lock->gameObject()->SetActive(useLock);
-    ModuleDamageable* module = lock->GetComponent<ModuleDamageable>();
+    // While editing, the lock may be hidden and its modules not yet found.
+    ModuleDamageable* module = lock->gameObject()->GetComponentInChildren<ModuleDamageable>(true);
     if (!module) return;
     module->m_HealhType = ModuleDamageable::HealthType::HitCount;
     module->m_MaxHitCount = static_cast<float>(hitCount);

@@ -50,5 +50,7 @@ bool CanShootPictures();
 // Runs the game in a window under Xvfb with software OpenGL and writes the frame at game time
 // `seconds` of `scene` to `dir`/shot.png; false with the program's output in `log` when it fails.
 bool ShootScene(const std::string& scene, double seconds, const std::filesystem::path& dir, std::string& log);
+// The same for the whole game from its boot scene, played by the JSON `inputScript`.
+bool ShootGame(const std::string& inputScript, double seconds, const std::filesystem::path& dir, std::string& log);
 
 }  // namespace Test

@@ -86,11 +86,11 @@ TEST(GateBreaking, TheFaceGoesAndThePiecesFlyApart) {
 }
 
 struct Lock {
-    Lock() {
+    explicit Lock(bool shown = true) {
         GameObject* go = TrackRig::Make("Lock");
         lock = TrackRig::MakeTrackObject(go);
-        module = TrackRig::AddDamage(go, ModuleDamageable::HealthType::Infinity);
-        TrackRig::Wake(go);
+        module = TrackRig::AddDamage(go, ModuleDamageable::HealthType::HitCount);
+        if (shown) TrackRig::Wake(go);
     }
     Interactable* lock;
     ModuleDamageable* module;
@@ -107,6 +107,12 @@ TEST(GateLock, AUsedLockIsShownAndTakesTheGatesHitCount) {
     EXPECT_FALSE(unused.lock->gameObject()->activeSelf());
     EXPECT_EQ(unused.module->m_MaxHitCount, 5);
     EXPECT_FALSE(GateLock::Prepare(nullptr, true, 4));
+
+    Lock hidden(false);  // hidden in the scene until its gate starts
+    EXPECT_TRUE(GateLock::Prepare(hidden.lock, true, 6));
+    EXPECT_EQ(hidden.module->m_Health, 6);
+    hidden.lock->Damage(TrackRig::MakeBullet(1), Vec3(0));
+    EXPECT_EQ(hidden.lock->m_State, Interactable::State::None) << "counting hits is the lock's own business";
 }
 
 TEST(GateLock, EditingAGateMakesItsLockCountHits) {
