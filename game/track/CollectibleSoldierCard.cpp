@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/core/Pooler.h"
+#include "game/game_flow/Pooler.h"
 #include "game/core/Utilities.h"
 #include "game/shooting/Bullet.h"
 #include "game/track/ModuleDamageable.h"

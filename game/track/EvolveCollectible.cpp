@@ -6,7 +6,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/feedback/FeedbackSequence.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/Pooler.h"
+#include "game/game_flow/Pooler.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/RunnerShooterController.h"
 #include "game/track/LevelRunner.h"

@@ -4,7 +4,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/UiParticleEmitter.h"
-#include "game/core/Pooler.h"
+#include "game/game_flow/Pooler.h"
 #include "game/data/PlayerData.h"
 #include "game/shooting/BaseShooter.h"
 #include "game/track/CollectibleMoney.h"
