@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/data/PlayerData.h"
 #include <algorithm>
+#include <string>
 
 namespace Corvane::Game {
 
@@ -54,7 +55,11 @@ void EndingGroundController::ChangeColor(Engine::Color color, int32_t multiplier
     RuntimeColor = color;
     if (Engine::Renderer* renderer = GraphicsRenderer.Get())
         if (Engine::Material* shared = renderer->sharedMaterial()) shared->SetColor(kBaseColor, color);
-    if (Engine::TextLabel* label = MultiplyText.Get()) label->SetText("X" + std::to_string(multiplier));
+    if (Engine::TextLabel* label = MultiplyText.Get()) {
+        std::string text = "X";
+        text += std::to_string(multiplier);
+        label->SetText(std::move(text));
+    }
 }
 
 void EndingGroundController::SetColor() { Paint(RuntimeColor); }
