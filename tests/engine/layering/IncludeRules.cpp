@@ -38,6 +38,7 @@ const DirectionTable& GameFolders() {
         {"game/feedbacks", {"game/core", "game/data"}},
         {"game/game_flow", {"game/core", "game/data", "game/upgrades"}},
         {"game/ui", {"game/core", "game/data", "game/upgrades", "game/feedbacks", "game/game_flow"}},
+        {"game/level", {"game/core", "game/data", "game/game_flow", "game/runner", "game/track"}},
     };
     return table;
 }
