@@ -51,7 +51,7 @@ bool Shoot(const std::string& arguments, double seconds, const std::filesystem::
     const auto logFile = dir / "log.txt";
     // The system's GL and D-Bus libraries keep a few allocations until exit; they are not ours.
     // xvfb-run -a picks its display number racily, so pictures taken by parallel tests queue on a lock.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 flock " + VirtualDisplayLock() + " xvfb-run -a '" +
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 flock '" + VirtualDisplayLock() + "' xvfb-run -a '" +
                                 std::string(VR_PROGRAM) + "' " + arguments + " --screenshot '" + png.string() +
                                 "' --at-seconds " + std::to_string(seconds) + " --log-level warning --data-dir '" +
                                 dir.string() + "' > '" + logFile.string() + "' 2>&1";

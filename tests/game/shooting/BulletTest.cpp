@@ -126,6 +126,7 @@ TEST(Bullets, TheMagazineDamagesRepeatAcrossVolleys) {
 
 TEST(Bullets, AMissingSpreadPointIsLoggedOncePerVolleyAndTheRestFire) {
     ShootingLevel level;
+    level.run.h.ExpectErrors();
     level.StartPlaying();
     BaseShooter* shooter = level.Shooter();
     shooter->m_Spreads[2].m_Points[2] = nullptr;
