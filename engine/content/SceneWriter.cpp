@@ -82,7 +82,7 @@ std::optional<std::string> PathBelow(const GameObject& go, const GameObject& roo
     return path;
 }
 
-// Marks a name given inside a copy's own tree; such a name can be compared but never written.
+// Marks a name given inside a copy's own tree, or one a scene file cannot give; compared, never written.
 constexpr const char* kInside = "\x01inside";
 
 // Names inside one tree by index path, so a copy and its template name their own objects alike.
@@ -170,6 +170,18 @@ private:
         return [this](Object& target, const RefType* type) { return SceneName(target, type); };
     }
 
+    // As SceneNamer, but what cannot be named is marked instead of failing, for the members that
+    // turn out not to be written.
+    JsonWriter::RefNamer LenientSceneNamer() {
+        return [this](Object& target, const RefType* type) -> ordered_json {
+            try {
+                return SceneName(target, type);
+            } catch (const ContentError&) {
+                return ordered_json{{kInside, ""}};
+            }
+        };
+    }
+
     ordered_json Entry(GameObject& go) {
         return go.templateName().empty() ? PlainEntry(go) : TemplateEntry(go);
     }
@@ -234,15 +246,19 @@ private:
             if (&c == copy.transform()) continue;
             if (std::string(c.TypeName()) != theirs[i]->TypeName() || c.enabled() != theirs[i]->enabled())
                 Fail(copy, "its components no longer match template " + copyRoot.templateName());
-            // References inside the copy compare by their place in it; a changed member may only point
-            // out of it, where the scene's own names reach.
-            ordered_json changed =
+            // References inside the copy compare by their place in it; a changed member is then written
+            // with the scene's names, which reach into copies by path.
+            const ordered_json changed =
                 Differing(FieldsOf(c, TreeNamer(copyRoot, SceneNamer())), FieldsOf(*theirs[i], TreeNamer(protoRoot, {})));
-            for (const auto& [key, value] : changed.items())
-                if (NamesInside(value))
-                    Fail(copy, std::string(c.TypeName()) + "." + key + " changed and points inside its own template copy");
-            if (!changed.empty())
-                out.push_back({{"path", path}, {"component", c.TypeName()}, {"fields", std::move(changed)}});
+            if (changed.empty()) continue;
+            const ordered_json scene = FieldsOf(c, LenientSceneNamer());
+            ordered_json fields = ordered_json::object();
+            for (const auto& [key, value] : changed.items()) {
+                if (NamesInside(scene[key]))
+                    Fail(copy, std::string(c.TypeName()) + "." + key + " changed and names what a scene file cannot");
+                fields[key] = scene[key];
+            }
+            out.push_back({{"path", path}, {"component", c.TypeName()}, {"fields", std::move(fields)}});
         }
         const auto& children = copy.transform()->children();
         const auto& protoChildren = proto.transform()->children();
@@ -252,11 +268,14 @@ private:
             // Overrides find a child by its template name, before they rename it: the first of its
             // name is the only one they can reach.
             const std::string& name = protoChildren[i]->gameObject()->name();
+            ordered_json below = ordered_json::array();
+            Overrides(copyRoot, protoRoot, *children[i]->gameObject(), *protoChildren[i]->gameObject(),
+                      path.empty() ? name : path + "/" + name, below);
+            if (below.empty()) continue;
             for (size_t j = 0; j < i; ++j)
                 if (protoChildren[j]->gameObject()->name() == name)
-                    Fail(*children[i]->gameObject(), "shares its template name with an earlier sibling");
-            Overrides(copyRoot, protoRoot, *children[i]->gameObject(), *protoChildren[i]->gameObject(),
-                      path.empty() ? name : path + "/" + name, out);
+                    Fail(*children[i]->gameObject(), "differs from its template but shares its name with an earlier sibling");
+            for (auto& o : below) out.push_back(std::move(o));
         }
     }
 
@@ -282,6 +301,22 @@ ordered_json WriteSceneFile(const std::vector<GameObject*>& roots, ordered_json 
     return file;
 }
 
+namespace {
+// An entry on one line, its children each on a line of their own below it.
+std::string EntryText(const ordered_json& entry, const std::string& indent) {
+    if (!entry.contains("children")) return entry.dump();
+    ordered_json own = entry;
+    own.erase("children");
+    std::string text = own.dump();
+    text.pop_back();
+    text += std::string(own.size() ? "," : "") + "\"children\":[";
+    const ordered_json& children = entry["children"];
+    for (size_t i = 0; i < children.size(); ++i)
+        text += (i ? ",\n" : "\n") + indent + "  " + EntryText(children[i], indent + "  ");
+    return text + "\n" + indent + "]}";
+}
+}  // namespace
+
 std::string SceneFileText(const ordered_json& file) {
     std::string text = "{\n";
     bool first = true;
@@ -294,7 +329,7 @@ std::string SceneFileText(const ordered_json& file) {
             continue;
         }
         text += "[";
-        for (size_t i = 0; i < value.size(); ++i) text += (i ? ",\n    " : "\n    ") + value[i].dump();
+        for (size_t i = 0; i < value.size(); ++i) text += (i ? ",\n    " : "\n    ") + EntryText(value[i], "    ");
         text += value.empty() ? "]" : "\n  ]";
     }
     return text + "\n}\n";

@@ -4,8 +4,10 @@
 #include "engine/content/TreeBuilder.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/spline/PathMesh.h"
+#include "engine/spline/SplineConnection.h"
 #include "engine/spline/SplinePath.h"
 #include "engine/spline/SplineSpots.h"
 #include "game/level/RunnerGenerator.h"
@@ -34,7 +36,9 @@ public:
     ~Build() { m_Builder.Discard(); }
 
     std::string Run() {
-        GameObject* level = m_Builder.BuildEntry({{"template", m_Record.baseTemplate}, {"name", m_Record.name}}, nullptr, m_Record.name);
+        GameObject* level = m_Builder.BuildEntry(
+            {{"template", m_Record.baseTemplate}, {"name", m_Record.name}, {"overrides", m_Record.baseOverrides}}, nullptr,
+            m_Record.name);
         for (const json& entry : m_Record.objects) m_Builder.BuildEntry(entry, nullptr, "GameObject");
         GameObject* holder = m_Builder.BuildEntry(
             {{"name", "Runner Generator"}, {"components", json::array({GeneratorEntry()})}}, nullptr, "GameObject");
@@ -43,8 +47,8 @@ public:
         if (!m_Path) Fail("base", "template " + m_Record.baseTemplate + " has no SplinePath");
         m_Path->SetControlPoints(PathPoints(*m_Generator));
         WireGenerator(*holder);
-        const float lastGroup = PlaceGroups();
-        PlaceTrailing(lastGroup);
+        MoveToPathEnd(*level);
+        PlaceGroups();
         PlaceScenery();
         m_Builder.ResolveReferences();
         return Engine::Content::SceneFileText(
@@ -91,15 +95,17 @@ private:
         g.m_EnvironmentContainer = Container("Scenery");
     }
 
-    // Returns the path distance of the last group placed.
-    float PlaceGroups() {
+    void PlaceGroups() {
         RunnerGenerator& g = *m_Generator;
         if (!g.m_LevelDifficulty) Fail("generator.m_LevelDifficulty", "no difficulty data");
         const std::vector<Engine::TemplateRef> groups = g.m_LevelDifficulty->GetGroupList();
         std::vector<Engine::SplineSpot> spots;
         Engine::SplineSpots::Lay(*m_Path, g.m_TotalObjectSpot, spots);
-        float last = 0;
-        for (const GroupPlacement& p : LevelGen::PlaceGroups(g, *g.m_LevelDifficulty, groups.size())) {
+        const std::vector<GroupPlacement> placements = LevelGen::PlaceGroups(g, *g.m_LevelDifficulty, groups.size());
+        if (placements.size() < groups.size())
+            Engine::Log::Warning("[levelgen] " + m_Record.name + ": " + std::to_string(groups.size() - placements.size()) +
+                                                 " of " + std::to_string(groups.size()) + " groups found no spot");
+        for (const GroupPlacement& p : placements) {
             const Engine::SplineSpot& spot = spots.at(static_cast<size_t>(p.spot));
             GameObject* root =
                 m_Builder.BuildEntry(Placed(groups[p.group].name, spot.position, spot.rotation),
@@ -108,18 +114,25 @@ private:
             if (!group) Fail("generator.m_LevelDifficulty", "group template " + groups[p.group].name + " has no RunnerObjectGroup");
             group->m_AssignedSpot = p.spot;
             group->SyncObjectsToVolume(*m_Path, g.m_ObjectOffsetY);
-            last = spot.relative * m_Path->length();
         }
-        return last;
     }
 
-    void PlaceTrailing(float distance) {
-        for (const TrailingPiece& piece : m_Record.trailing) {
-            distance += piece.gap;
-            const Engine::SplineSample at = m_Path->SampleAtDistance(distance);
-            m_Builder.BuildEntry(Placed(piece.templateName, at.position, at.rotation),
-                                 m_Generator->m_LevelContainer->transform(), "GameObject");
+    void MoveToPathEnd(GameObject& level) {
+        const PathEnd& end = m_Record.pathEnd;
+        const Vec3 last = m_Path->transform()->TransformPoint(m_Path->controlPoints().back().position);
+        for (const std::string& name : end.objects) {
+            Engine::Transform* t = level.transform()->Find(name);
+            if (!t) Fail("pathEnd.objects", "no " + name + " in template " + m_Record.baseTemplate);
+            t->SetPosition(last);
         }
+        if (end.connection.empty()) return;
+        Engine::Transform* t = level.transform()->Find(end.connection);
+        auto* connection = t ? t->gameObject()->GetComponent<Engine::SplineConnection>() : nullptr;
+        if (!connection) Fail("pathEnd.connection", "no SplineConnection " + end.connection + " in " + m_Record.baseTemplate);
+        std::vector<Engine::SplineControlPointRef> points = connection->points();
+        for (auto& point : points)
+            if (point.path.Get() == m_Path) point.index = m_Path->controlPointCount() - 1;
+        connection->SetPoints(std::move(points));
     }
 
     // Scenery on both sides of every scenery spot, from a shuffled list dealt out in turn; a piece

@@ -54,16 +54,15 @@ LevelRecord ReadLevelRecord(const std::string& name) {
     record.generator = Member(j, file, "generator", Type::object);
     record.renderSettings = Member(j, file, "renderSettings", Type::object);
     record.objects = j.contains("objects") ? Member(j, file, "objects", Type::array) : nlohmann::json::array();
-    if (j.contains("trailing")) {
-        const nlohmann::json& trailing = Member(j, file, "trailing", Type::array);
-        for (size_t i = 0; i < trailing.size(); ++i) {
-            const nlohmann::json& t = trailing[i];
-            const std::string where = "trailing[" + std::to_string(i) + "]";
-            if (!t.is_object() || !t.contains("template") || !t["template"].is_string() ||
-                !t.value("gap", nlohmann::json(0)).is_number())
-                throw Engine::ContentError(file, "", where, "expected {\"template\": name, \"gap\": distance}");
-            record.trailing.push_back({t["template"].get<std::string>(), t.value("gap", 0.0f)});
+    record.baseOverrides = j.contains("baseOverrides") ? Member(j, file, "baseOverrides", Type::array) : nlohmann::json::array();
+    if (j.contains("pathEnd")) {
+        const nlohmann::json& end = Member(j, file, "pathEnd", Type::object);
+        const nlohmann::json& objects = Member(end, file, "objects", Type::array);
+        for (const nlohmann::json& o : objects) {
+            if (!o.is_string()) throw Engine::ContentError(file, "", "pathEnd.objects", "expected object paths below the base");
+            record.pathEnd.objects.push_back(o.get<std::string>());
         }
+        record.pathEnd.connection = Member(end, file, "connection", Type::string).get<std::string>();
     }
     return record;
 }

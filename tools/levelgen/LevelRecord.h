@@ -6,10 +6,11 @@
 
 namespace LevelGen {
 
-// Something placed on the path after the last group: the finish line, the ending ground.
-struct TrailingPiece {
-    std::string templateName;
-    float gap = 0;  // path distance from the piece before (the last group first)
+// Objects of the base template that belong at the path's end (the ending and its path), and the
+// connection whose point on the level's path must follow the path's last control point.
+struct PathEnd {
+    std::vector<std::string> objects;
+    std::string connection;
 };
 
 // One level's generator record, assets/Levels/<Name>.json.
@@ -17,10 +18,11 @@ struct LevelRecord {
     std::string name;
     uint64_t seed = 1;
     std::string baseTemplate;
+    nlohmann::json baseOverrides;   // the base copy's overrides (the road's palette), as they stand
     nlohmann::json generator;       // RunnerGenerator fields
     nlohmann::json renderSettings;  // the scene's fog and sky, copied as they stand
     nlohmann::json objects;         // further scene entries, copied as they stand (tutorials)
-    std::vector<TrailingPiece> trailing;
+    PathEnd pathEnd;
 };
 
 // A record is a file of assets/Levels/ with a "generator" member; the others there are materials.

@@ -69,6 +69,19 @@ TEST_F(SceneWriting, AReferenceIntoACopyIsNamedByTheCopysIdAndThePathBelowIt) {
     EXPECT_EQ(entries[1]["id"], "o1");
 }
 
+TEST_F(SceneWriting, ACopysReferenceTurnedToAnotherOfItsObjectsIsWrittenByPath) {
+    Engine::Scene* scene = SceneManager::LoadScene("WithTemplates");
+    Engine::Transform* battery = GameObject::Find("Battery 1")->transform();
+    battery->Find("Right")->GetComponent<Probe>()->target = battery->Find("Base")->gameObject();
+    const std::string text = Content::SceneFileText(Content::WriteSceneFile(scene->rootObjects(), {}));
+
+    Content::SetContentDir(m_Copy.dir());
+    m_Copy.Write("scenes/Turned.json", text);
+    SceneManager::LoadScene("Turned");
+    Engine::Transform* again = GameObject::Find("Battery 1")->transform();
+    EXPECT_EQ(again->Find("Right")->GetComponent<Probe>()->target.Get(), again->Find("Base")->gameObject()) << text;
+}
+
 TEST_F(SceneWriting, TemplateCopiesStayTemplateEntriesWithTheirOverrides) {
     Engine::Scene* scene = SceneManager::LoadScene("WithTemplates");
     const nlohmann::ordered_json entries = Content::WriteObjectEntries(scene->rootObjects());
@@ -92,10 +105,11 @@ TEST_F(SceneWriting, WhatAFileCannotSayIsAnErrorNamingTheObject) {
         const char* object;
     };
     const Case cases[] = {
-        {"a copy's reference turned to another object inside it",
+        {"a component inside a copy, by itself",
          [] {
              Engine::Transform* battery = GameObject::Find("Battery 1")->transform();
-             battery->Find("Right")->GetComponent<Probe>()->target = battery->Find("Base")->gameObject();
+             battery->Find("Right")->gameObject()->AddComponent<Probe>();
+             GameObject::Find("Holder")->GetComponent<Probe>()->other = battery->Find("Right")->gameObject()->GetComponents<Probe>()[1];
          },
          "Battery 1/Right"},
         {"a child added to a copy",
