@@ -3,6 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/core/FindObjectsOfType.h"
+#include "game/level/FinishController.h"
+#include "game/level/RunnerEndingGenerator.h"
+#include "game/runner/Runner.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/RunnerShooterController.h"
 #include "tests/game/runner/RunnerLevel.h"
@@ -18,11 +21,20 @@ struct PickupLevel : RunnerTest::RunnerLevel {
     float& year() { return shooter().m_ShootData.m_Year; }
     Engine::Collider& runnerCollider() { return *runner().gameObject()->GetComponentInChildren<Engine::CapsuleCollider>(); }
 
-    // The placed object of type T whose scene object has this name (the first of its type without one).
+    // The finish line and what the ending ground builds past it are the ending's, and what the runner
+    // carries is its own: none of them stands on the track.
+    static bool OffTheTrack(const Engine::Component& object) {
+        return object.GetComponent<Corvane::Game::FinishController>() ||
+               object.gameObject()->GetComponentInParent<Corvane::Game::RunnerEndingGenerator>() ||
+               object.gameObject()->GetComponentInParent<Corvane::Game::Runner>();
+    }
+
+    // The object of type T placed on the track whose scene object has this name (the first of its
+    // type without one).
     template <class T>
     static T* Placed(const std::string& name = "") {
         for (T* object : Corvane::Core::Utilities::FindObjectsOfType<T>())
-            if (name.empty() || object->gameObject()->name() == name) return object;
+            if ((name.empty() || object->gameObject()->name() == name) && !OffTheTrack(*object)) return object;
         return nullptr;
     }
 
