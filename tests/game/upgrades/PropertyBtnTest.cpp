@@ -6,7 +6,7 @@
 #include "game/shooting/RunnerShooterController.h"
 #include "game/ui/CoreButton.h"
 #include "game/upgrades/IncrementalManager.h"
-#include "game/upgrades/IncrementalPropertyButton.h"
+#include "game/ui/IncrementalPropertyButton.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/upgrades/PropertyBtn.h"
+#include "game/ui/PropertyBtn.h"
 
 namespace Corvane::UI {
 

@@ -1,11 +1,11 @@
-#include "game/upgrades/PropertyBtn.h"
+#include "game/ui/PropertyBtn.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/AnalyticsService.h"
 #include "game/core/GeneralFormat.h"
 #include "game/core/Utilities.h"
 #include "game/data/PlayerData.h"
+#include "game/ui/IncrementalPropertyButton.h"
 #include "game/upgrades/IncrementalManager.h"
-#include "game/upgrades/IncrementalPropertyButton.h"
 
 namespace Corvane::UI {
 
