@@ -50,6 +50,9 @@ void Runner::Reflect(Engine::Reflector& r) {
 }
 
 void Runner::OnEnable() {
+    // The weapons sit in the character's hand, a template of their own the runner's file cannot name.
+    if (!m_RunnerShooterController)
+        m_RunnerShooterController = gameObject()->GetComponentInChildren<RunnerShooterController>(true);
     if (EventManager::Instance()) {
         EventManager::StartListening(kPlayStart, {this, &Runner::OnPlayStart});
         EventManager::StartListening(kPlayEnd, {this, &Runner::OnPlayEnd});

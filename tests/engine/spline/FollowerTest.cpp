@@ -188,6 +188,20 @@ TEST(SplineFollower, TakesTheBranchItsSelectorChooses) {
     ::Test::ExpectNear(f->transform()->forward(), {1, 0, 0}, 1e-4f);
 }
 
+TEST(SplineFollower, AConnectionAtAPathsEndComesBeforeTheEndMode) {
+    ::Test::Harness h;
+    SplinePath* first = ::Test::MakePath({{0, 0, 0}, {0, 0, 10}}, false, "First");
+    SplinePath* second = ::Test::MakePath({{0, 0, 10}, {0, 0, 30}}, false, "Second");
+    Engine::GameObject::Create("Joint")->AddComponent<Engine::SplineConnection>()->SetPoints({{first, 1}, {second, 0}});
+    SplineFollower* f = MakeFollower(first, 0);
+    f->SetEndMode(SplineEndMode::PingPong);
+    f->gameObject()->AddComponent<PickByIndex>()->index = 1;
+    f->Travel(14);
+    EXPECT_EQ(f->path(), second);
+    EXPECT_EQ(f->direction(), SplineDirection::Forward);
+    EXPECT_NEAR(f->transform()->position().z, 14, 1e-3);
+}
+
 TEST(SplineFollower, StaysOnItsPathWhenTheSelectorSaysSoOrThereIsNone) {
     ::Test::Harness h;
     Junction j = MakeJunction();
