@@ -23,6 +23,12 @@ struct Row {
         for (const auto& hit : hits) names.insert(hit.m_Transform->gameObject()->name());
         return names;
     }
+    // The cast's form, a box and a sphere both 0.4 across.
+    void Shape(Raycaster::Type type) const {
+        probe->m_Type = type;
+        probe->m_BoxCastSettings.m_Extens = {0.4f, 0.4f, 0.4f};
+        probe->m_SphereCastSettings.m_Radius = 0.2f;
+    }
     std::string Single() const { return probe->m_HitObject ? probe->m_HitObject->m_Transform->gameObject()->name() : "none"; }
 
     Raycaster* probe;
@@ -35,9 +41,7 @@ TEST(Raycaster, ACastOfEachFormKeepsEveryHitAndCopiesTheFirstReceived) {
         SCOPED_TRACE(static_cast<int>(type));
         ::Test::Harness harness(::Test::PhysicsFixture());
         Row row;
-        row.probe->m_Type = type;
-        row.probe->m_BoxCastSettings.m_Extens = {0.4f, 0.4f, 0.4f};
-        row.probe->m_SphereCastSettings.m_Radius = 0.2f;
+        row.Shape(type);
         harness.Step();
         ASSERT_EQ(row.probe->m_HitObjects.size(), 3u);
         EXPECT_EQ(Row::Names(row.probe->m_HitObjects), (std::set<std::string>{"Near", "Middle", "Far"}));
@@ -71,9 +75,7 @@ TEST(Raycaster, ASingleCastKeepsTheNearestHitOnlyWhenItsTagIsWanted) {
         SCOPED_TRACE(static_cast<int>(type));
         ::Test::Harness harness(::Test::PhysicsFixture());
         Row row;
-        row.probe->m_Type = type;
-        row.probe->m_BoxCastSettings.m_Extens = {0.4f, 0.4f, 0.4f};
-        row.probe->m_SphereCastSettings.m_Radius = 0.2f;
+        row.Shape(type);
         row.probe->m_CastMultiple = false;
         row.probe->m_HitObjects = {Corvane::Plugins::Raycaster::HitObject{}};
         struct Case {
