@@ -56,4 +56,16 @@ TEST(UpgradeByHand, TappingFireRateBuysOneLevelAndTheSaveKeepsBothAfterQuit) {
     EXPECT_EQ(upgrades, 1);
 }
 
+TEST(UpgradeByHand, APurchaseGreysOutTheOtherLaddersTheRestNoLongerAffords) {
+    TempFolder folder;
+    WriteFile(folder.path / "data.json", R"({"m_Currencies": {"m_Coin": {"m_Value": 60, "m_MaxValue": 0}}})");
+    ASSERT_EQ(RunGame(folder, R"([{"t": 2.5, "tap": {"text": "FIRE RATE"}}, {"t": 3.0, "tap": {"text": "RANGE"}}])"), 0);
+    const nlohmann::json saved = nlohmann::json::parse(ReadFile(folder.path / "data.json"));
+    EXPECT_EQ(saved["m_Currencies"]["m_Coin"]["m_Value"], 10);
+    std::vector<std::string> upgrades;
+    for (const nlohmann::json& call : AnalyticsLines(folder))
+        if (call["kind"] == "event" && call["name"].get<std::string>().rfind("upgrade_", 0) == 0) upgrades.push_back(call["name"]);
+    EXPECT_EQ(upgrades, (std::vector<std::string>{"upgrade_FireRate"})) << "the range button no longer takes a tap";
+}
+
 }  // namespace UpgradeByHandTest
