@@ -166,6 +166,7 @@ public:
 
 constexpr int kPool = 300;
 constexpr int kRotation = 20;
+constexpr int kBulletLayer = 8;  // bullets pass through each other
 
 // Each step the oldest group of 20 goes back to the pool and the group put away the step before is
 // fired again from the runner; the other 260 fly on.
@@ -174,8 +175,10 @@ void PooledBulletRotation(benchmark::State& state) {
     for (Bullet* b : level.bullets) b->gameObject()->SetActive(false);
     std::vector<PooledBullet*> pool;
     Lcg random;
+    Engine::Physics::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
     for (int i = 0; i < kPool; ++i) {
         GameObject* go = GameObject::Create("PooledBullet");
+        go->SetLayer(kBulletLayer);
         auto* sphere = go->AddComponent<Engine::SphereCollider>();
         sphere->SetRadius(0.2f);
         sphere->SetIsTrigger(true);

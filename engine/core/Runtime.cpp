@@ -68,14 +68,18 @@ void Runtime::Frame(float unscaledDelta) {
 
 void Runtime::RunFixedSteps() {
     auto& t = Time::s;
+    // Code of the fixed step reads deltaTime as the step it is in, not the frame around it.
+    const float frameDelta = t.deltaTime;
     while (t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon) {
         t.fixedTime += t.fixedDeltaTime;
+        t.deltaTime = t.fixedDeltaTime;
         t.inFixedStep = true;
         RunList(2);
         for (auto& m : m_Modules) m->AfterFixedUpdate(t.fixedDeltaTime);
         t.inFixedStep = false;
         ResumeRoutines(WaitKind::FixedStep);
     }
+    t.deltaTime = frameDelta;
 }
 
 void Runtime::StartNewcomers() {

@@ -1,6 +1,7 @@
 #include "engine/ui/UIModule.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Backend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/ElementLocator.h"
@@ -30,7 +31,7 @@ void UIModule::AfterLateUpdate() {
 
 void UIModule::Render() {
     LayoutCanvases();
-    DrawCanvases();
+    if (Render::FramesAreDrawn()) DrawCanvases();
 }
 
 void DrawCanvases() {

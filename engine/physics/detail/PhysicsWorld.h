@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/LayerTable.h"
+#include "engine/physics/detail/QueryBuffer.h"
 #include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <vector>
@@ -76,12 +77,13 @@ public:
     static void AddForce(BodyEntry& b, Vec3 force, ForceMode mode);
     static void AddTorque(BodyEntry& b, Vec3 torque, ForceMode mode);
 
-    // Fills `closest` or, when it is null, `all`; true when anything was hit.
+    // Fills `closest` or, when it is null, `all` in order of distance; true when anything was hit.
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, RaycastHit* closest,
-                 std::vector<RaycastHit>* all) const;
+                 QueryBuffer<RaycastHit>* all) const;
     bool Sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, Vec3 direction, float maxDistance,
-               LayerMask mask, RaycastHit* closest, std::vector<RaycastHit>* all) const;
-    std::vector<Collider*> Overlap(const btConvexShape& shape, Quat rotation, Vec3 position, LayerMask mask) const;
+               LayerMask mask, RaycastHit* closest, QueryBuffer<RaycastHit>* all) const;
+    void Overlap(const btConvexShape& shape, Quat rotation, Vec3 position, LayerMask mask,
+                 QueryBuffer<Collider*>& found) const;
 
     Vec3 gravity() const { return m_Gravity; }
     void SetGravity(Vec3 value);
