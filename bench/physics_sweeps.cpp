@@ -214,6 +214,7 @@ void PooledBulletRotation(benchmark::State& state) {
     std::sort(steps.begin(), steps.end());
     const double median = steps[steps.size() / 2];
     state.counters["median_step_us"] = median;
+    state.counters["p99_step_us"] = steps[steps.size() * 99 / 100];
     state.counters["slowest_step_us"] = steps.back();
     state.counters["slowest_over_median"] = steps.back() / median;
     int gates = 0;

@@ -28,7 +28,7 @@ struct ColliderEntry {
     Collider* collider = nullptr;
     Handle handle;
     uint32_t serial = 0;  // registration order, for a deterministic hook order
-    size_t index = 0;     // in PhysicsWorld::m_Colliders
+    size_t index = 0;     // in PhysicsWorld::m_Colliders, or m_ParkedColliders while parked
     BodyEntry* body = nullptr;
     std::vector<Transform*> chain;  // ancestors when attached, to notice a change of parents
     std::unique_ptr<btCollisionShape> shape;
@@ -43,7 +43,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
-    size_t index = 0;  // in PhysicsWorld::m_Bodies
+    size_t index = 0;  // in PhysicsWorld::m_Bodies, or m_ParkedBodies while parked
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderEntry*> solids;  // by child index
@@ -69,6 +69,9 @@ public:
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
     void BodyPropertiesChanged(Rigidbody& rigidbody);
+    // Lets go of what a disabled collider or body kept for its return.
+    void ForgetParked(Collider& collider);
+    void ForgetParked(Rigidbody& rigidbody);
 
     static Vec3 Velocity(const BodyEntry& b);
     static Vec3 AngularVelocity(const BodyEntry& b);
@@ -113,8 +116,11 @@ private:
 
     // Attachment: which body a collider belongs to, and its Bullet object or compound child.
     void Attach(ColliderEntry& e);
-    void Detach(ColliderEntry& e);
-    void Reattach(ColliderEntry& e);
+    // `keepShape`: the collider comes straight back or is parked, so its shape and object are kept.
+    void Detach(ColliderEntry& e, bool keepShape = false);
+    void Reattach(ColliderEntry& e, bool keepShape = false);
+    void ParkBody(std::unique_ptr<BodyEntry> b);
+    std::unique_ptr<BodyEntry> UnparkBody(Rigidbody& rigidbody);
     void ReattachSubtree(Transform& root);
     BodyEntry* FindBody(const Collider& collider) const;
     static std::vector<Transform*> ParentChain(const Transform& t);
@@ -150,6 +156,10 @@ private:
     PairFilter m_Filter;
     std::vector<std::unique_ptr<ColliderEntry>> m_Colliders;
     std::vector<std::unique_ptr<BodyEntry>> m_Bodies;
+    // Disabled colliders and bodies with the Bullet objects they will need again; pools turn
+    // them off and on all the time.
+    std::vector<std::unique_ptr<ColliderEntry>> m_ParkedColliders;
+    std::vector<std::unique_ptr<BodyEntry>> m_ParkedBodies;
     ContactTracker m_Contacts;
     LayerTable m_Layers;
     Vec3 m_Gravity{0, -9.81f, 0};
