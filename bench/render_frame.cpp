@@ -11,7 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/WindowDriver.h"
+#include "engine/platform/WindowDriver.h"
 #include <benchmark/benchmark.h>
 #include <array>
 #include <memory>

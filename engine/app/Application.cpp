@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/WindowDriver.h"
+#include "engine/platform/WindowDriver.h"
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -25,19 +25,22 @@ void OnSignal(int) { g_Interrupted = true; }
 
 constexpr const char* kBootScene = "Boot";
 
+// Null when a window was asked for and there is no display: the caller ends with status 2.
 std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
     if (!o.headless) {
         const char* x = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((x && *x) || (wayland && *wayland)) {
-            if (auto window = CreateWindowDriver(WindowConfig{})) return window;
-            std::fprintf(stderr, "volleyrun: the window could not be opened (%s); running headless\n",
-                         WindowDriverError().c_str());
-        } else {
-            std::fprintf(stderr, "volleyrun: no display found; running headless\n");
+        if (!(x && *x) && !(wayland && *wayland)) {
+            std::fprintf(stderr, "volleyrun: no display found; run it under a virtual display (xvfb-run -a ./play) "
+                                 "or without a window (--headless)\n");
+            return nullptr;
         }
+        if (auto window = CreateWindowDriver(WindowConfig{})) return window;
+        std::fprintf(stderr, "volleyrun: the window could not be opened (%s); running headless\n",
+                     WindowDriverError().c_str());
     }
-    return std::make_unique<HeadlessDriver>();
+    // Without a limit the run would spin as fast as it can for ever, saving many times a second.
+    return std::make_unique<HeadlessDriver>(!o.seconds && !o.frames);
 }
 
 bool TimeIsUp(const AppOptions& o) {
@@ -83,6 +86,7 @@ int Run(const AppOptions& o) {
     Input::Reset();
 
     auto driver = ChooseDriver(o);
+    if (!driver) return 2;
     std::vector<ScriptEvent> script;
     if (!o.inputScript.empty()) script = LoadInputScript(o.inputScript);
 
@@ -96,7 +100,14 @@ int Run(const AppOptions& o) {
     if (!script.empty()) runtime.AddModule(std::make_unique<ScriptedInput>(std::move(script)));
 
     SceneManager::LoadScene(o.scene.empty() ? kBootScene : o.scene);
-    const int status = RunLoop(runtime, *driver, o);
+    int status = 0;
+    try {
+        status = RunLoop(runtime, *driver, o);
+    } catch (const ContentError&) {
+        // The fault ends the program, but the quit hooks still run: the player's progress is saved.
+        runtime.Quit();
+        throw;
+    }
     runtime.Quit();
     if (o.stateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(HashRuntimeState(runtime)));
     std::fflush(stdout);

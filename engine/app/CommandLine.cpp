@@ -1,4 +1,5 @@
 #include "engine/app/CommandLine.h"
+#include "engine/core/ContentName.h"
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -7,7 +8,6 @@
 namespace Engine {
 
 namespace {
-AppOptions g_Current;
 
 double ParseNumber(const std::string& option, const std::string& text) {
     size_t used = 0;
@@ -39,7 +39,9 @@ uint64_t ParseCount(const std::string& option, const std::string& text) {
 
 std::string UsageText() {
     return "usage: volleyrun [options]\n"
-           "  --headless             run without window, GPU or audio; 1/60 s of game time per frame\n"
+           "  A window needs a display; without one run under xvfb-run -a ./play, or pass --headless.\n"
+           "  --headless             run without window, GPU or audio; 1/60 s of game time per frame, as fast\n"
+           "                         as the machine allows with --seconds or --frames, else at real time\n"
            "  --seconds S            quit after S seconds of run time (quitting saves)\n"
            "  --frames N             quit after N frames\n"
            "  --data-dir DIR         the persistent-data folder (default $XDG_DATA_HOME/volleyrun,\n"
@@ -89,6 +91,8 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (o.atSeconds && o.screenshot.empty()) throw std::invalid_argument("--at-seconds needs --screenshot");
+    if (!o.scene.empty() && !IsSceneName(o.scene))
+        throw std::invalid_argument("--scene takes a scene name, not a path: '" + o.scene + "'");
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return o;
 }
@@ -99,7 +103,5 @@ std::string DefaultDataDir() {
     return std::string(home && *home ? home : ".") + "/.local/share/volleyrun";
 }
 
-const AppOptions& CurrentOptions() { return g_Current; }
-void SetCurrentOptions(const AppOptions& options) { g_Current = options; }
 
 }  // namespace Engine

@@ -1,37 +1,14 @@
 #pragma once
-#include <cstdint>
-#include <optional>
+#include "engine/core/AppOptions.h"
 #include <string>
 #include <vector>
 
 namespace Engine {
-
-struct AppOptions {
-    bool headless = false;
-    std::optional<double> seconds;
-    std::optional<uint64_t> frames;
-    std::string dataDir;
-    std::string contentDir;
-    std::string scene;
-    std::string inputScript;
-    std::optional<uint64_t> seed;
-    std::string logLevel = "info";
-    std::string remoteConfig;
-    bool traceEvents = false;
-    std::string screenshot;
-    std::optional<double> atSeconds;
-    bool stateHash = false;
-    bool help = false;
-};
 
 // Throws std::invalid_argument naming the option at fault.
 AppOptions ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 // $XDG_DATA_HOME/volleyrun, else ~/.local/share/volleyrun.
 std::string DefaultDataDir();
-
-// The options of the running program, for the modules and game systems that honour them.
-const AppOptions& CurrentOptions();
-void SetCurrentOptions(const AppOptions& options);
 
 }  // namespace Engine

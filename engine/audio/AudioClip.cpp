@@ -1,5 +1,5 @@
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/WavFile.h"
+#include "engine/platform/WavFile.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/TypeRegistry.h"
@@ -21,7 +21,7 @@ void AudioClip::OnLoaded() {
     }
     ClipSamples decoded;
     std::string error;
-    if (!LoadWav(Content::ContentPath(file), decoded, error))
+    if (!LoadWav(Content::ContentPath(file), decoded.data, decoded.channels, decoded.frequency, error))
         throw ContentError("assets/" + path() + ".json", "", "file", "cannot read " + file + ": " + error);
     m_Samples = std::make_shared<ClipSamples>(std::move(decoded));
 }

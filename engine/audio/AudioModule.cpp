@@ -2,10 +2,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include <SDL.h>
+#include "engine/platform/AudioDevice.h"
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -22,51 +21,21 @@ AudioModule::~AudioModule() { CloseDevice(); }
 
 AudioModule* AudioModule::Find() { return Runtime::Exists() ? Runtime::Get().GetModule<AudioModule>() : nullptr; }
 
-void AudioModule::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("no audio: ") + SDL_GetError());
-        return;
-    }
-    SDL_AudioSpec want{};
-    want.freq = kRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 512;
-    want.callback = &AudioModule::Callback;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    // No allowed changes: SDL converts to whatever the device wants.
-    m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (m_Device == 0) {
-        Log::Warning(std::string("no audio device: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    SDL_PauseAudioDevice(m_Device, 0);
-}
+void AudioModule::OpenDevice() { m_Device = AudioDevice::Open(kRate, &AudioModule::Callback, this); }
 
-void AudioModule::CloseDevice() {
-    if (m_Device == 0) return;
-    SDL_CloseAudioDevice(m_Device);
-    m_Device = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+void AudioModule::CloseDevice() { m_Device.reset(); }
 
 void AudioModule::Quit() { CloseDevice(); }
 
 void AudioModule::Lock() const {
-    if (m_Device) SDL_LockAudioDevice(m_Device);
+    if (m_Device) m_Device->Lock();
 }
 
 void AudioModule::Unlock() const {
-    if (m_Device) SDL_UnlockAudioDevice(m_Device);
+    if (m_Device) m_Device->Unlock();
 }
 
-void AudioModule::Callback(void* self, unsigned char* stream, int bytes) {
-    std::memset(stream, 0, static_cast<size_t>(bytes));
-    static_cast<AudioModule*>(self)->m_Mixer.Mix(reinterpret_cast<float*>(stream),
-                                                 bytes / static_cast<int>(2 * sizeof(float)));
-}
+void AudioModule::Callback(void* self, float* frames, int count) { static_cast<AudioModule*>(self)->m_Mixer.Mix(frames, count); }
 
 uint64_t AudioModule::Play(const AudioClip& clip, const PlayRequest& r) {
     Voice v{0, Ref<AudioSource>(r.source), Ref<AudioMixerGroup>(r.group), r.volume, r.pitch, r.loop, r.volumeScale,

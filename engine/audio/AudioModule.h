@@ -3,12 +3,14 @@
 #include "engine/core/Module.h"
 #include "engine/core/Ref.h"
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 class AudioClip;
+class AudioDevice;
 class AudioMixerGroup;
 class AudioSource;
 
@@ -32,7 +34,7 @@ struct PlayedSound {
     uint64_t frame;
 };
 
-// The sound output: the SDL audio device when a window runs, else silent. Silent or not, voices
+// The sound output: the platform's audio device when a window runs, else silent. Silent or not, voices
 // advance in real time, so what plays and when it ends is the same headless.
 class AudioModule final : public Module {
 public:
@@ -58,7 +60,7 @@ public:
     void StartRecording();
     std::vector<float> StopRecording();
 
-    bool deviceOpen() const { return m_Device != 0; }
+    bool deviceOpen() const { return m_Device != nullptr; }
     const std::vector<PlayedSound>& history() const { return m_History; }
     void ClearHistory() { m_History.clear(); }
 
@@ -82,12 +84,12 @@ private:
     void Unlock() const;
     void Refresh(Voice& v);
     static VoiceSettings SettingsOf(const Voice& v);
-    static void Callback(void* self, unsigned char* stream, int bytes);
+    static void Callback(void* self, float* frames, int count);
 
     Mixer m_Mixer{kRate};
     std::vector<Voice> m_Voices;
     std::vector<PlayedSound> m_History;
-    uint32_t m_Device = 0;
+    std::unique_ptr<AudioDevice> m_Device;
     double m_PendingFrames = 0;
     bool m_Recording = false;
     std::vector<float> m_Recorded;

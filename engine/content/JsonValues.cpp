@@ -1,6 +1,7 @@
 #include "engine/content/JsonValues.h"
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -103,6 +104,14 @@ bool Read(const json& j, bool& out, std::string& error) {
 bool Read(const json& j, int64_t& out, std::string& error) {
     if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
         return Expected(j, "a 64-bit integer", error);
+    // Writers that keep every number as a double send 2 as 2.0: a whole number is still an integer.
+    if (j.is_number_float()) {
+        const double value = j.get<double>();
+        if (value != std::trunc(value) || value < -0x1p63 || value >= 0x1p63)
+            return Expected(j, "an integer", error);
+        out = static_cast<int64_t>(value);
+        return true;
+    }
     if (!j.is_number_integer()) return Expected(j, "an integer", error);
     out = j.get<int64_t>();
     return true;

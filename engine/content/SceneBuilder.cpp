@@ -2,16 +2,16 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/TreeBuilder.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentName.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 
 namespace Engine::Content {
 
 namespace {
-std::string FileOf(const std::string& name) { return "scenes/" + name + ".json"; }
-
-std::function<int(const std::string&)>& Layers() {
-    static std::function<int(const std::string&)> lookup;
-    return lookup;
+std::string FileOf(const std::string& name) {
+    if (!IsSceneName(name)) throw ContentError("scenes/", "", "", "\"" + name + "\" is not a scene name (no folders, no \"..\")");
+    return "scenes/" + name + ".json";
 }
 
 const nlohmann::json& SceneDocument(const std::string& file) {
@@ -21,7 +21,21 @@ const nlohmann::json& SceneDocument(const std::string& file) {
     if (objects != doc.end() && !objects->is_array()) throw ContentError(file, "", "objects", "expected a list");
     return doc;
 }
+
+[[maybe_unused]] const bool g_Registered = [] {
+    SceneManager::SetSceneBuilder({
+        .runStarted = [](const RuntimeOptions& options) {
+            if (!options.contentDir.empty()) SetContentDir(options.contentDir);
+        },
+        .runEnded = ReleaseCaches,
+        .parse = ParseSceneFile,
+        .build = BuildScene,
+    });
+    return true;
+}();
 }  // namespace
+
+bool SceneExists(const std::string& name) { return IsSceneName(name) && ContentFileExists(FileOf(name)); }
 
 void ParseSceneFile(const std::string& name) { SceneDocument(FileOf(name)); }
 
@@ -40,9 +54,5 @@ void BuildScene(Scene& scene, const std::string& name) {
     }
     builder.Wake();
 }
-
-void SetLayerLookup(std::function<int(const std::string&)> lookup) { Layers() = std::move(lookup); }
-
-int LookupLayer(const std::string& name) { return Layers() ? Layers()(name) : -1; }
 
 }  // namespace Engine::Content

@@ -32,14 +32,12 @@ void SetContentDir(std::string dir);
 // Forgets every parsed file, template and loaded asset; the runtime calls it when it ends.
 void ReleaseCaches();
 
+// A scene of that name is in the content folder (false for a name that is not a scene name).
+bool SceneExists(const std::string& name);
 // Reads and caches content/scenes/<name>.json; a missing or malformed file is a ContentError.
 void ParseSceneFile(const std::string& name);
 // Builds every object of the scene file into `scene`, resolves its references and wires its callbacks
 // before any object wakes; then wakes them in file order.
 void BuildScene(Scene& scene, const std::string& name);
-
-// Resolves a layer name in object entries to its number (-1 when unknown); set by the physics layer table.
-void SetLayerLookup(std::function<int(const std::string&)> lookup);
-int LookupLayer(const std::string& name);
 
 }  // namespace Engine::Content

@@ -3,6 +3,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/TreeBuilder.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentName.h"
 #include <set>
 #include <unordered_map>
 
@@ -40,7 +41,7 @@ GameObject* Build(const std::string& name) {
 }
 }  // namespace
 
-bool TemplateExists(const std::string& name) { return !name.empty() && ContentFileExists(FileOf(name)); }
+bool TemplateExists(const std::string& name) { return IsTemplateName(name) && ContentFileExists(FileOf(name)); }
 
 GameObject& TemplatePrototype(const std::string& name) {
     auto& prototypes = L().prototypes;

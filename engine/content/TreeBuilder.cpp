@@ -5,6 +5,7 @@
 #include "engine/content/TypeNames.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
 #include <algorithm>
 
@@ -151,7 +152,7 @@ void TreeBuilder::ReadObjectKeys(const json& entry, GameObject& go) {
     reader.Field("active", active);
     const json* layerName = Find(entry, "layer");
     if (layerName && layerName->is_string()) {
-        layer = LookupLayer(layerName->get<std::string>());
+        layer = Layers::NameToLayer(layerName->get<std::string>());
         if (layer < 0) Fail(go.Path(), "layer", "unknown layer " + layerName->get<std::string>());
     } else {
         reader.Field("layer", layer);

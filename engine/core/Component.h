@@ -57,22 +57,22 @@ public:
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
 
-    // Engine bookkeeping; game code never touches these.
-    struct State {
+protected:
+    bool m_Enabled = true;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* m_GameObject = nullptr;
+    // The runtime's bookkeeping, named so no component's own state hides it.
+    struct EngineLifecycle {
         bool awoken = false;
         bool live = false;  // OnEnable ran and OnDisable has not
         bool started = false;
         bool inStartQueue = false;
         int32_t slot[3] = {-1, -1, -1};  // position in the update, late and fixed lists
         int32_t routines = 0;
-    } m_State;
-
-protected:
-    bool m_Enabled = true;
-
-private:
-    friend class GameObject;
-    GameObject* m_GameObject = nullptr;
+    } m_EngineLifecycle;
 };
 
 template <class T>

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/Listeners.h"
 #include <cstdio>
 #include <map>
 
@@ -7,8 +8,7 @@ namespace Engine {
 namespace {
 struct LogState {
     LogType level = LogType::Info;
-    std::map<int, Log::Listener> listeners;
-    int nextId = 1;
+    Listeners<const std::string&, const std::string&, LogType> listeners;
     bool delivering = false;
 };
 LogState& State() {
@@ -41,18 +41,13 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     if (s.delivering) return;
     s.delivering = true;
     const std::string condition(message), trace(stackTrace);
-    auto listeners = s.listeners;
-    for (auto& [id, fn] : listeners) fn(condition, trace, type);
+    s.listeners.Invoke(condition, trace, type);
     s.delivering = false;
 }
 
-int Log::AddListener(Listener listener) {
-    LogState& s = State();
-    s.listeners[s.nextId] = std::move(listener);
-    return s.nextId++;
-}
+int Log::AddListener(Listener listener) { return State().listeners.Add(std::move(listener)); }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) { State().listeners.Remove(id); }
 void Log::SetLevel(LogType minimum) { State().level = minimum; }
 LogType Log::Level() { return State().level; }
 

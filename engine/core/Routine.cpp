@@ -61,7 +61,7 @@ RoutineHandle Runtime::StartRoutine(Component& host, Routine routine) {
     RoutineTask* raw = task.get();
     m_Tasks.push_back(std::move(task));
     m_TaskById[raw->id] = raw;
-    ++host.m_State.routines;
+    ++host.m_EngineLifecycle.routines;
     RoutineHandle handle{raw->id};
     Resume(*raw);
     return handle;
@@ -86,7 +86,7 @@ void Runtime::FinishTask(RoutineTask& task) {
     task.leaf = {};
     task.wait.kind = WaitKind::None;
     m_TaskById.erase(task.id);
-    --task.host->m_State.routines;
+    --task.host->m_EngineLifecycle.routines;
     if (!error) return;
     try {
         std::rethrow_exception(error);

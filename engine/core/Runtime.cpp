@@ -1,5 +1,4 @@
 #include "engine/core/Runtime.h"
-#include "engine/content/SceneBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,7 +16,7 @@ Runtime* g_Runtime = nullptr;
 Runtime::Runtime(RuntimeOptions options) : m_Options(std::move(options)) {
     g_Runtime = this;
     Time::s = {};
-    if (!m_Options.contentDir.empty()) Content::SetContentDir(m_Options.contentDir);
+    if (const auto& started = SceneManager::sceneBuilder().runStarted) started(m_Options);
     Random::InitState(m_Options.seed);
     auto registrations = ModuleRegistry();
     std::stable_sort(registrations.begin(), registrations.end(),
@@ -31,7 +30,7 @@ Runtime::~Runtime() {
     for (auto& task : m_Tasks)
         if (task->top) task->top.destroy();
     m_Tasks.clear();
-    Content::ReleaseCaches();
+    if (const auto& ended = SceneManager::sceneBuilder().runEnded) ended();
     m_Modules.clear();
     g_Runtime = nullptr;
 }
@@ -86,11 +85,11 @@ void Runtime::StartNewcomers() {
     std::vector<Component*> batch;
     batch.swap(m_StartQueue);
     for (Component* c : batch) {
-        c->m_State.inStartQueue = false;
-        if (!c->m_State.live || c->m_State.started || c->IsPendingDestroy()) continue;
-        c->m_State.started = true;
+        c->m_EngineLifecycle.inStartQueue = false;
+        if (!c->m_EngineLifecycle.live || c->m_EngineLifecycle.started || c->IsPendingDestroy()) continue;
+        c->m_EngineLifecycle.started = true;
         Guard(*c, "Start", [c] { c->Start(); });
-        if (c->m_State.live) AddToLists(*c);
+        if (c->m_EngineLifecycle.live) AddToLists(*c);
     }
 }
 
@@ -112,15 +111,15 @@ void Runtime::RunList(int list) {
 void Runtime::AddToLists(Component& c) {
     const uint32_t hooks = c.Hooks();
     for (int list = 0; list < 3; ++list) {
-        if (!(hooks & (1u << list)) || c.m_State.slot[list] >= 0) continue;
-        c.m_State.slot[list] = static_cast<int32_t>(m_Lists[list].size());
+        if (!(hooks & (1u << list)) || c.m_EngineLifecycle.slot[list] >= 0) continue;
+        c.m_EngineLifecycle.slot[list] = static_cast<int32_t>(m_Lists[list].size());
         m_Lists[list].push_back(&c);
     }
 }
 
 void Runtime::RemoveFromLists(Component& c) {
     for (int list = 0; list < 3; ++list) {
-        int32_t& slot = c.m_State.slot[list];
+        int32_t& slot = c.m_EngineLifecycle.slot[list];
         if (slot >= 0) m_Lists[list][slot] = nullptr;
         slot = -1;
     }
@@ -132,7 +131,7 @@ void Runtime::CompactLists() {
         size_t out = 0;
         for (Component* c : items) {
             if (!c) continue;
-            c->m_State.slot[list] = static_cast<int32_t>(out);
+            c->m_EngineLifecycle.slot[list] = static_cast<int32_t>(out);
             items[out++] = c;
         }
         items.resize(out);
@@ -141,17 +140,17 @@ void Runtime::CompactLists() {
 
 void Runtime::ComponentActivated(Component& c) {
     if (c.IsPendingDestroy()) return;
-    if (!c.m_State.awoken) {
-        c.m_State.awoken = true;
+    if (!c.m_EngineLifecycle.awoken) {
+        c.m_EngineLifecycle.awoken = true;
         Guard(c, "Awake", [&c] { c.Awake(); });
     }
-    if (!c.enabled() || c.m_State.live || !c.gameObject()->activeInHierarchy()) return;
-    c.m_State.live = true;
+    if (!c.enabled() || c.m_EngineLifecycle.live || !c.gameObject()->activeInHierarchy()) return;
+    c.m_EngineLifecycle.live = true;
     Guard(c, "OnEnable", [&c] { c.OnEnable(); });
-    if (!c.m_State.live) return;
-    if (!c.m_State.started) {
-        if (!c.m_State.inStartQueue) {
-            c.m_State.inStartQueue = true;
+    if (!c.m_EngineLifecycle.live) return;
+    if (!c.m_EngineLifecycle.started) {
+        if (!c.m_EngineLifecycle.inStartQueue) {
+            c.m_EngineLifecycle.inStartQueue = true;
             m_StartQueue.push_back(&c);
         }
     } else {
@@ -160,9 +159,9 @@ void Runtime::ComponentActivated(Component& c) {
 }
 
 void Runtime::ComponentDeactivated(Component& c, bool hostDeactivated) {
-    if (hostDeactivated && c.m_State.routines > 0) StopRoutinesOf(c);
-    if (!c.m_State.live) return;
-    c.m_State.live = false;
+    if (hostDeactivated && c.m_EngineLifecycle.routines > 0) StopRoutinesOf(c);
+    if (!c.m_EngineLifecycle.live) return;
+    c.m_EngineLifecycle.live = false;
     RemoveFromLists(c);
     Guard(c, "OnDisable", [&c] { c.OnDisable(); });
 }
@@ -216,8 +215,8 @@ void Runtime::DestroyComponentNow(Component& c) {
     if (dynamic_cast<Transform*>(&c)) return;
     GameObject* go = c.gameObject();
     ComponentDeactivated(c, true);
-    if (c.m_State.awoken) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
-    if (c.m_State.routines > 0) StopRoutinesOf(c);
+    if (c.m_EngineLifecycle.awoken) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
+    if (c.m_EngineLifecycle.routines > 0) StopRoutinesOf(c);
     auto& list = go->m_Components;
     m_StartQueue.erase(std::remove(m_StartQueue.begin(), m_StartQueue.end(), &c), m_StartQueue.end());
     list.erase(std::remove_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; }), list.end());
@@ -233,9 +232,9 @@ void Runtime::DestroyNow(GameObject& go) {
     }
     for (auto& c : go.m_Components) ComponentDeactivated(*c, true);
     for (auto& c : go.m_Components)
-        if (c->m_State.awoken) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
+        if (c->m_EngineLifecycle.awoken) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
     for (auto& c : go.m_Components)
-        if (c->m_State.routines > 0) StopRoutinesOf(*c);
+        if (c->m_EngineLifecycle.routines > 0) StopRoutinesOf(*c);
     for (auto& c : go.m_Components)
         m_StartQueue.erase(std::remove(m_StartQueue.begin(), m_StartQueue.end(), c.get()), m_StartQueue.end());
     go.m_Transform->Detach();
@@ -256,7 +255,7 @@ void Runtime::Quit() {
     m_Quitted = true;
     for (GameObject* go : AllObjects()) {
         for (auto& c : go->m_Components)
-            if (c->m_State.awoken) Guard(*c, "OnApplicationQuit", [&c] { c->OnApplicationQuit(); });
+            if (c->m_EngineLifecycle.awoken) Guard(*c, "OnApplicationQuit", [&c] { c->OnApplicationQuit(); });
     }
     for (auto& m : m_Modules) m->Quit();
 }

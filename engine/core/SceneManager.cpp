@@ -1,5 +1,5 @@
 #include "engine/core/SceneManager.h"
-#include "engine/content/SceneBuilder.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -39,6 +39,16 @@ SceneState& S() {
     return s;
 }
 
+SceneBuilder& Builder() {
+    static SceneBuilder builder;
+    return builder;
+}
+
+void ParseSceneFile(const std::string& name) {
+    if (!Builder().parse) throw ContentError("scenes/" + name + ".json", "", "", "no scene builder is registered");
+    Builder().parse(name);
+}
+
 void Complete(AsyncOperation& op) {
     op.progress = 1;
     op.isDone = true;
@@ -72,11 +82,11 @@ void UnloadAll() {
 Scene* BuildNow(const std::string& name, LoadSceneMode mode) {
     auto& s = S();
     if (mode == LoadSceneMode::Single) UnloadAll();
-    Content::ParseSceneFile(name);
+    ParseSceneFile(name);
     s.scenes.push_back(std::make_unique<Scene>(name));
     Scene* scene = s.scenes.back().get();
     if (!s.active || mode == LoadSceneMode::Single) s.active = scene;
-    Content::BuildScene(*scene, name);
+    Builder().build(*scene, name);
     SceneAccess::SetLoaded(*scene, true);
     Log::Info("scene loaded " + name);
     auto listeners = s.loaded;
@@ -160,6 +170,10 @@ void SceneManager::RemoveListener(int id) {
     S().unloaded.erase(id);
 }
 
+void SceneManager::SetSceneBuilder(SceneBuilder builder) { Builder() = std::move(builder); }
+
+const SceneBuilder& SceneManager::sceneBuilder() { return Builder(); }
+
 void SceneManager::Step() {
     auto& s = S();
     auto batch = std::move(s.pending);
@@ -168,7 +182,7 @@ void SceneManager::Step() {
     for (PendingOp& p : batch) {
         if (p.stage == 0) {
             // First frame: read the file; the build waits for the next frame.
-            if (p.load) Content::ParseSceneFile(p.name);
+            if (p.load) ParseSceneFile(p.name);
             p.op->progress = 0.5f;
             p.stage = 1;
             still.push_back(std::move(p));

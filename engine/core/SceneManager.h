@@ -8,6 +8,7 @@ namespace Engine {
 
 class Scene;
 class GameObject;
+struct RuntimeOptions;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -16,6 +17,17 @@ struct AsyncOperation {
     float progress = 0;
     bool isDone = false;
     std::vector<std::function<void()>> completed;
+};
+
+// What turns scene files into objects. The content module registers it, so core never includes content.
+struct SceneBuilder {
+    std::function<void(const RuntimeOptions&)> runStarted;
+    // The runtime ends: parsed files and loaded assets are forgotten.
+    std::function<void()> runEnded;
+    // Reads and caches the scene file; a missing or malformed file is a ContentError.
+    std::function<void(const std::string& name)> parse;
+    // Builds every object of the scene file into the scene, then wakes them in file order.
+    std::function<void(Scene&, const std::string& name)> build;
 };
 
 // Scenes by name, from content/scenes/<name>.json. Loads and unloads are spread over at least two
@@ -41,6 +53,9 @@ public:
     static int AddSceneLoadedListener(std::function<void(Scene*, LoadSceneMode)> fn);
     static int AddSceneUnloadedListener(std::function<void(Scene*)> fn);
     static void RemoveListener(int id);
+
+    static void SetSceneBuilder(SceneBuilder builder);
+    static const SceneBuilder& sceneBuilder();
 
     // Engine side: one step of every pending load and unload, and the end of the run.
     static void Step();

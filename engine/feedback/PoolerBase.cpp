@@ -11,7 +11,14 @@ void PoolerBase::Reflect(Reflector& r) {
 
 void PoolerBase::Awake() { FillObjectPool(); }
 
-std::string PoolerBase::DetermineObjectPoolName() const { return "[" + std::string(TypeName()) + "] " + name(); }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&&.
+std::string PoolerBase::DetermineObjectPoolName() const {
+    std::string poolName = "[";
+    poolName += TypeName();
+    poolName += "] ";
+    poolName += name();
+    return poolName;
+}
 
 WaitingPool* PoolerBase::CreateWaitingPool() {
     if (WaitingPool* existing = m_WaitingPool.Get()) return existing;

@@ -1,34 +1,22 @@
 #include "engine/feedback/SoundEvent.h"
+#include "engine/core/Listeners.h"
 #include <utility>
-#include <vector>
 
 namespace Engine {
 
 namespace {
-struct Entry {
-    int id;
-    SoundEvent::Listener listener;
-};
-std::vector<Entry>& Listeners() {
-    static std::vector<Entry> listeners;
+Listeners<AudioClip*, AudioMixerGroup*, float, float>& All() {
+    static Listeners<AudioClip*, AudioMixerGroup*, float, float> listeners;
     return listeners;
 }
-int g_NextId = 1;
 }  // namespace
 
 void SoundEvent::Trigger(AudioClip* clip, AudioMixerGroup* group, float volume, float pitch) {
-    // A listener may unregister itself or others while the event runs.
-    const std::vector<Entry> snapshot = Listeners();
-    for (const Entry& e : snapshot) e.listener(clip, group, volume, pitch);
+    All().Invoke(clip, group, volume, pitch);
 }
 
-int SoundEvent::Register(Listener listener) {
-    Listeners().push_back({g_NextId, std::move(listener)});
-    return g_NextId++;
-}
+int SoundEvent::Register(Listener listener) { return All().Add(std::move(listener)); }
 
-void SoundEvent::Unregister(int id) {
-    std::erase_if(Listeners(), [id](const Entry& e) { return e.id == id; });
-}
+void SoundEvent::Unregister(int id) { All().Remove(id); }
 
 }  // namespace Engine

@@ -41,8 +41,8 @@ void TouchModule::BeforeUpdate() {
         if (f.up) m_OnFingerUp.Invoke(f);
 }
 
-TouchListeners<const std::vector<Finger>&>& TouchInput::OnGesture() { return TouchModule::Current().m_OnGesture; }
-TouchListeners<const Finger&>& TouchInput::OnFingerUp() { return TouchModule::Current().m_OnFingerUp; }
+Listeners<const std::vector<Finger>&>& TouchInput::OnGesture() { return TouchModule::Current().m_OnGesture; }
+Listeners<const Finger&>& TouchInput::OnFingerUp() { return TouchModule::Current().m_OnFingerUp; }
 int TouchInput::FingerCount() { return TouchModule::Current().m_Down; }
 void TouchInput::MarkStartedOverInterface(int pointerId) { TouchModule::Current().m_Interface.insert(pointerId); }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include <limits>
 #include <span>
 #include <vector>

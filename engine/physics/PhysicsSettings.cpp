@@ -2,7 +2,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include <algorithm>
 
 namespace Engine {

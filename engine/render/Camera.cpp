@@ -9,28 +9,13 @@ namespace Engine {
 VR_REGISTER_COMPONENT(Camera);
 
 namespace {
-Render::LiveList<Camera>& Cameras() {
-    static Render::LiveList<Camera> list;
+LiveList<Camera>& Cameras() {
+    static LiveList<Camera> list;
     return list;
 }
 
 float Aspect(Vec2 screen) { return screen.y > 0 ? screen.x / screen.y : 1.0f; }
 }  // namespace
-
-int CameraCallbacks::Add(std::function<void(Camera&)> fn) {
-    m_Calls.emplace_back(m_Next, std::move(fn));
-    return m_Next++;
-}
-
-void CameraCallbacks::Remove(int id) {
-    std::erase_if(m_Calls, [id](const auto& c) { return c.first == id; });
-}
-
-void CameraCallbacks::Invoke(Camera& camera) const {
-    // A callback may remove itself or add others; this call sees the list as it was.
-    const auto calls = m_Calls;
-    for (const auto& [id, fn] : calls) fn(camera);
-}
 
 void Camera::Reflect(Reflector& r) {
     r.Field("projection", m_Projection);

@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Reflect.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 #include <functional>
 #include <utility>
 #include <vector>
@@ -20,18 +21,6 @@ public:
     virtual ~CameraHooks() = default;
     virtual void OnPreRender(Camera&) {}
     virtual void OnPostRender(Camera&) {}
-};
-
-// Callbacks added by code, called in the order they were added.
-class CameraCallbacks {
-public:
-    int Add(std::function<void(Camera&)> fn);
-    void Remove(int id);
-    void Invoke(Camera& camera) const;
-
-private:
-    std::vector<std::pair<int, std::function<void(Camera&)>>> m_Calls;
-    int m_Next = 1;
 };
 
 // Sees the scene from its transform: looks along its forward axis with its up axis up. Cameras draw
@@ -73,15 +62,15 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
-    CameraCallbacks onPreRender;
-    CameraCallbacks onPostRender;
+    Listeners<Camera&> onPreRender;
+    Listeners<Camera&> onPostRender;
     // Callbacks, then the CameraHooks components of this object.
     void RunPreRender();
     void RunPostRender();
 
 private:
     template <class T>
-    friend class Render::LiveList;
+    friend class LiveList;
 
     CameraProjection m_Projection = CameraProjection::Perspective;
     float m_FieldOfView = 60;

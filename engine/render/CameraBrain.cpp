@@ -7,8 +7,8 @@ namespace Engine {
 VR_REGISTER_COMPONENT(CameraBrain);
 
 namespace {
-Render::LiveList<CameraBrain>& Brains() {
-    static Render::LiveList<CameraBrain> list;
+LiveList<CameraBrain>& Brains() {
+    static LiveList<CameraBrain> list;
     return list;
 }
 }  // namespace

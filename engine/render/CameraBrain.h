@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 #include "engine/render/VirtualCamera.h"
 
 namespace Engine {
@@ -47,7 +47,7 @@ public:
 
 private:
     template <class T>
-    friend class Render::LiveList;
+    friend class LiveList;
 
     static VirtualCamera* Choose();
     void Apply(const CameraState& state);

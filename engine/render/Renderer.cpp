@@ -1,11 +1,11 @@
 #include "engine/render/Renderer.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 
 namespace Engine {
 
 namespace {
-Render::LiveList<Renderer>& Renderers() {
-    static Render::LiveList<Renderer> list;
+LiveList<Renderer>& Renderers() {
+    static LiveList<Renderer> list;
     return list;
 }
 }  // namespace

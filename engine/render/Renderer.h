@@ -7,10 +7,8 @@
 
 namespace Engine {
 
-namespace Render {
 template <class T>
 class LiveList;
-}
 
 // Draws a mesh with a shared material. Overrides set on the renderer change what it draws alone and
 // leave the material as it is. Disabled renderers draw nothing.
@@ -41,7 +39,7 @@ public:
 
 private:
     template <class T>
-    friend class Render::LiveList;
+    friend class LiveList;
     Ref<Material> m_Material;
     MaterialProperties m_Overrides;
     int m_LiveIndex = -1;

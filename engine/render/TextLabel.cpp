@@ -6,8 +6,8 @@ namespace Engine {
 VR_REGISTER_COMPONENT(TextLabel);
 
 namespace {
-Render::LiveList<TextLabel>& Labels() {
-    static Render::LiveList<TextLabel> list;
+LiveList<TextLabel>& Labels() {
+    static LiveList<TextLabel> list;
     return list;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextLayout.h"
 #include <memory>
@@ -39,7 +39,7 @@ public:
 
 private:
     template <class T>
-    friend class Render::LiveList;
+    friend class LiveList;
     void Rebuild();
 
     std::string m_Text;

@@ -8,8 +8,8 @@ namespace Engine {
 VR_REGISTER_COMPONENT(VirtualCamera);
 
 namespace {
-Render::LiveList<VirtualCamera>& Cameras() {
-    static Render::LiveList<VirtualCamera> list;
+LiveList<VirtualCamera>& Cameras() {
+    static LiveList<VirtualCamera> list;
     return list;
 }
 uint64_t g_Activations = 0;

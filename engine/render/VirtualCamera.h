@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 
 namespace Engine {
 
@@ -55,7 +55,7 @@ public:
 
 private:
     template <class T>
-    friend class Render::LiveList;
+    friend class LiveList;
 
     Vec3 Noise() const;
 

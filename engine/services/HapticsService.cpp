@@ -2,7 +2,7 @@
 #include "engine/core/Module.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include <SDL.h>
+#include "engine/platform/GamepadRumble.h"
 #include <deque>
 
 namespace Engine {
@@ -33,45 +33,27 @@ Rumble RumbleOf(HapticPattern pattern) {
 // Per-run state and the controller, when a window runs.
 class HapticsModule final : public Module {
 public:
-    HapticsModule() : m_Device(!Runtime::Get().options().headless) {
-        if (m_Device) m_Device = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    HapticsModule() {
+        if (!Runtime::Get().options().headless) m_Pad = GamepadRumble::Open();
     }
-    ~HapticsModule() override { Quit(); }
 
     void Play(HapticPattern pattern) {
         if (!enabled) return;
         calls.push_back({pattern, Time::frameCount()});
         if (calls.size() > HapticsService::kRecorded) calls.pop_front();
-        if (SDL_GameController* pad = Controller()) {
+        if (m_Pad) {
             const Rumble r = RumbleOf(pattern);
-            SDL_GameControllerRumble(pad, r.low, r.high, r.milliseconds);
+            m_Pad->Rumble(r.low, r.high, r.milliseconds);
         }
     }
 
-    void Quit() override {
-        if (m_Controller) SDL_GameControllerClose(m_Controller);
-        m_Controller = nullptr;
-        if (m_Device) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-        m_Device = false;
-    }
+    void Quit() override { m_Pad.reset(); }
 
     bool enabled = true;
     std::deque<HapticCall> calls;
 
 private:
-    // The first connected controller; looked for again once it is unplugged.
-    SDL_GameController* Controller() {
-        if (!m_Device) return nullptr;
-        if (m_Controller && SDL_GameControllerGetAttached(m_Controller)) return m_Controller;
-        if (m_Controller) SDL_GameControllerClose(m_Controller);
-        m_Controller = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks() && !m_Controller; ++i)
-            if (SDL_IsGameController(i)) m_Controller = SDL_GameControllerOpen(i);
-        return m_Controller;
-    }
-
-    bool m_Device;
-    SDL_GameController* m_Controller = nullptr;
+    std::unique_ptr<GamepadRumble> m_Pad;
 };
 
 VR_REGISTER_MODULE(HapticsModule, 70);

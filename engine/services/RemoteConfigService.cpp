@@ -1,5 +1,5 @@
 #include "engine/services/RemoteConfigService.h"
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Module.h"
 #include "engine/core/Runtime.h"
@@ -70,16 +70,27 @@ std::optional<nlohmann::json> ReadSource(const std::string& file) {
 class RemoteConfigSource final : public Module {
 public:
     const nlohmann::json* Find(const std::string& key) {
+        const std::optional<nlohmann::json>& values = Values();
+        if (!values) return nullptr;
+        auto it = values->find(key);
+        return it == values->end() ? nullptr : &*it;
+    }
+    std::vector<std::string> Keys() {
+        std::vector<std::string> keys;
+        if (const std::optional<nlohmann::json>& values = Values())
+            for (auto it = values->begin(); it != values->end(); ++it) keys.push_back(it.key());
+        return keys;
+    }
+
+private:
+    const std::optional<nlohmann::json>& Values() {
         if (!m_Read) {
             m_Read = true;
             if (const std::string file = SourceFile(); !file.empty()) m_Values = ReadSource(file);
         }
-        if (!m_Values) return nullptr;
-        auto it = m_Values->find(key);
-        return it == m_Values->end() ? nullptr : &*it;
+        return m_Values;
     }
 
-private:
     bool m_Read = false;
     std::optional<nlohmann::json> m_Values;
 };
@@ -92,6 +103,12 @@ std::string RemoteConfigService::Get(const std::string& key, const std::string& 
     const nlohmann::json* value = source ? source->Find(key) : nullptr;
     if (!value) return def;
     return value->is_string() ? value->get<std::string>() : value->dump();
+}
+
+std::vector<std::string> RemoteConfigService::Keys() {
+    if (!Runtime::Exists()) return {};
+    RemoteConfigSource* source = Runtime::Get().GetModule<RemoteConfigSource>();
+    return source ? source->Keys() : std::vector<std::string>{};
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ public:
 
     // The configured text for `key`, or `def` unchanged when there is none.
     static std::string Get(const std::string& key, const std::string& def);
+    // Every key the configuration holds, in name order; none without a usable file.
+    static std::vector<std::string> Keys();
 };
 
 }  // namespace Engine

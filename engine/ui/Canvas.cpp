@@ -13,8 +13,8 @@ namespace Engine {
 VR_REGISTER_COMPONENT(Canvas);
 
 namespace {
-std::vector<Canvas*>& LiveCanvases() {
-    static std::vector<Canvas*> canvases;
+LiveList<Canvas>& LiveCanvases() {
+    static LiveList<Canvas> canvases;
     return canvases;
 }
 uint64_t g_NextSequence = 1;
@@ -28,12 +28,12 @@ void Canvas::Reflect(Reflector& r) {
 
 void Canvas::OnEnable() {
     m_EnableSequence = g_NextSequence++;
-    LiveCanvases().push_back(this);
+    LiveCanvases().Add(this, m_LiveIndex);
     InterfaceChanged();
 }
 
 void Canvas::OnDisable() {
-    std::erase(LiveCanvases(), this);
+    LiveCanvases().Remove(m_LiveIndex);
     InterfaceChanged();
 }
 
@@ -62,7 +62,7 @@ void Canvas::ApplyRootLayout() {
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : LiveCanvases())
+    for (Canvas* c : LiveCanvases().items())
         if (!c->IsPendingDestroy() && c->isRootCanvas()) roots.push_back(c);
     auto key = [](const Canvas* c) {
         const bool overlay = c->m_RenderMode == RenderMode::ScreenSpaceOverlay || !c->worldCamera();

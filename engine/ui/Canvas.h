@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRect.h"
@@ -42,12 +43,16 @@ public:
     static std::vector<Canvas*> RootsInDrawOrder();
 
 private:
+    template <class T>
+    friend class LiveList;
+
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     int m_SortingOrder = 0;
     Ref<Camera> m_WorldCamera;
     float m_ScaleFactor = 1;
     Rect m_Rect;
     uint64_t m_EnableSequence = 0;
+    int m_LiveIndex = -1;
 };
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "engine/ui/RectTransform.h"
 #include <algorithm>
 #include <iterator>

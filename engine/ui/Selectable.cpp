@@ -11,8 +11,8 @@ VR_REGISTER_COMPONENT(Selectable);
 VR_REGISTER_COMPONENT(InitialSelection);
 
 namespace {
-std::vector<Selectable*>& LiveSelectables() {
-    static std::vector<Selectable*> list;
+LiveList<Selectable>& LiveSelectables() {
+    static LiveList<Selectable> list;
     return list;
 }
 }  // namespace
@@ -42,19 +42,19 @@ void Selectable::Reflect(Reflector& r) {
 }
 
 void Selectable::OnEnable() {
-    LiveSelectables().push_back(this);
+    LiveSelectables().Add(this, m_LiveIndex);
     m_State = Evaluate();
     DoStateTransition(m_State, true);
 }
 
 void Selectable::OnDisable() {
-    std::erase(LiveSelectables(), this);
+    LiveSelectables().Remove(m_LiveIndex);
     m_PointerInside = m_PointerDown = false;
     m_State = SelectionState::Normal;
     DoStateTransition(m_State, true);
 }
 
-std::vector<Selectable*> Selectable::Live() { return LiveSelectables(); }
+std::vector<Selectable*> Selectable::Live() { return LiveSelectables().items(); }
 
 void Selectable::SetInteractable(bool value) {
     m_Interactable = value;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
@@ -73,6 +74,9 @@ protected:
     bool hasSelection() const;
 
 private:
+    template <class T>
+    friend class LiveList;
+
     SelectionState Evaluate() const;
 
     bool m_Interactable = true;
@@ -82,6 +86,7 @@ private:
     SelectionState m_State = SelectionState::Normal;
     bool m_PointerInside = false;
     bool m_PointerDown = false;
+    int m_LiveIndex = -1;
 };
 
 // Selects an element when it is enabled, so a screen opens with its element selected.

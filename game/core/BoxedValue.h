@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include <any>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 
@@ -22,10 +22,8 @@ public:
                       std::is_base_of_v<Engine::Object, std::remove_cv_t<std::remove_pointer_t<Decayed>>>) {
             Engine::Ref<Engine::Object> ref(const_cast<Engine::Object*>(static_cast<const Engine::Object*>(value)));
             m_Value = ref;
-            m_ToJson = &ObjectToJson;
         } else {
             m_Value = std::move(value);
-            m_ToJson = &ValueToJson<Decayed>;
         }
     }
 
@@ -44,21 +42,10 @@ public:
     }
 
     // Numbers, booleans and text as themselves, a scene object as its name, other types as null.
-    nlohmann::json ToJson() const { return m_ToJson ? m_ToJson(m_Value) : nlohmann::json(); }
+    nlohmann::json ToJson() const;
 
 private:
-    template <class T>
-    static nlohmann::json ValueToJson(const std::any& value) {
-        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-            return nlohmann::json(std::any_cast<const T&>(value));
-        } else {
-            return nlohmann::json();
-        }
-    }
-    static nlohmann::json ObjectToJson(const std::any& value);
-
     std::any m_Value;
-    nlohmann::json (*m_ToJson)(const std::any&) = nullptr;
 };
 
 }  // namespace Corvane::Managers

@@ -1,7 +1,8 @@
 #include "game/core/EventManager.h"
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/TypeRegistry.h"
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Managers {
 

@@ -34,11 +34,7 @@ public:
     }
 
     // Compact JSON object with the keys in order.
-    nlohmann::json ToJson() const {
-        nlohmann::json out = nlohmann::json::object();
-        for (const auto& [key, value] : m_Entries) out[key] = value.ToJson();
-        return out;
-    }
+    nlohmann::json ToJson() const;
 
 private:
     std::map<std::string, BoxedValue> m_Entries;

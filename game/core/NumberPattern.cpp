@@ -72,7 +72,8 @@ std::string NumberPattern::Apply(float value, std::string_view pattern) {
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
 
     const bool zero = whole.empty() && fraction.empty();
-    if (whole.empty() && integerDigit) whole = "0";
+    // One character at a time: GCC 12 warns falsely (-Wrestrict) when a literal is copied in here.
+    if (whole.empty() && integerDigit) whole.push_back('0');
     std::string out = (value < 0 && !zero ? "-" : "") + whole;
     if (!fraction.empty()) out += "." + fraction;
     return out;

@@ -12,8 +12,8 @@ using Engine::Vec3;
 namespace {
 using Apply = void (*)(Transform&, Vec3);
 
-// Linear from start to target. The value of the frame that reaches `duration` is never applied, so
-// the last one set falls just short of the target. A destroyed target ends the tween without completion.
+// Linear from start to target; the frame that reaches `duration` sets the target itself. A destroyed
+// target ends the tween without completion.
 Engine::Routine Tween(Engine::Ref<Transform> target, Vec3 start, Vec3 end, float duration, Apply apply,
                       std::function<void()> onCompleteAction) {
     float elapsed = 0;
@@ -24,6 +24,9 @@ Engine::Routine Tween(Engine::Ref<Transform> target, Vec3 start, Vec3 end, float
         elapsed += Engine::Time::deltaTime();
         co_await Engine::Wait::NextFrame();
     }
+    Transform* transform = target.Get();
+    if (!transform) co_return;
+    if (duration > 0) apply(*transform, end);
     if (onCompleteAction) onCompleteAction();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/content/Json.h"
+#include "engine/content/JsonText.h"
+#include <string>
 
 namespace Corvane::Core::Data {
 
@@ -13,7 +14,8 @@ public:
         // Reflection lists are not const; writing the record does not change it.
         T& self = const_cast<T&>(static_cast<const T&>(*this));
         T copy;
-        Engine::Content::FromJsonString(Engine::Content::ToJsonString(self), copy);
+        const std::string text = Engine::Content::ReflectedToJsonText([&self](Engine::Reflector& r) { self.Reflect(r); });
+        Engine::Content::ReflectedFromJsonText(text, [&copy](Engine::Reflector& r) { copy.Reflect(r); });
         return copy;
     }
 

@@ -33,7 +33,8 @@ public:
     void DecreaseCoin(int64_t _amount, const std::string& _source);
     // With the interface effect the credit comes one second later, when the coins reach the counter; it
     // is lost if the scene active now is unloaded first. Raises "OnCollectMoney" at once.
-    void IncreaseInGameCoin(int32_t _amount, const std::string& _source, bool _isUIEffectActive,
+    // 64-bit, for the completed screen's multiplied bonus; the event carries the amount as 32 bits.
+    void IncreaseInGameCoin(int64_t _amount, const std::string& _source, bool _isUIEffectActive,
                             Engine::Transform* _uiEffectStartTransform);
     void DecreaseInGameCoin(int32_t _amount, const std::string& _source);
     void CreateInGameCurrencies();

@@ -5,6 +5,8 @@
 #include "game/core/Utilities.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/PlayerData.h"
+#include <algorithm>
+#include <limits>
 
 namespace Corvane::Data {
 
@@ -28,7 +30,7 @@ void PlayerData::DecreaseCoin(int64_t _amount, const std::string& _source) {
 
 void PlayerData::AddInGameCoin(int64_t _amount) { m_Data->m_InGameCurrencies.m_Coin.m_Value += _amount; }
 
-void PlayerData::IncreaseInGameCoin(int32_t _amount, const std::string& _source, bool _isUIEffectActive,
+void PlayerData::IncreaseInGameCoin(int64_t _amount, const std::string& _source, bool _isUIEffectActive,
                                     Engine::Transform* _uiEffectStartTransform) {
     if (_isUIEffectActive) {
         // Looked up when it lands: a save in between replaces the record.
@@ -41,7 +43,9 @@ void PlayerData::IncreaseInGameCoin(int32_t _amount, const std::string& _source,
     if (LocalVariables* local = LocalVariables::Instance()) local->m_TotalEarnedMoney += _amount;
     AnalyticsService::Transaction("ingame_coin", LevelNumber(), _amount, m_Data->m_Currencies.m_Coin.m_Value,
                                   _source);
-    const Managers::EventPayload payload{{"_amount", _amount},
+    const auto shownAmount = static_cast<int32_t>(
+        std::clamp<int64_t>(_amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const Managers::EventPayload payload{{"_amount", shownAmount},
                                          {"_isUIEffectActive", _isUIEffectActive},
                                          {"_uiEffectStartTransform", _uiEffectStartTransform}};
     Managers::EventManager::TriggerEvent("OnCollectMoney", payload);

@@ -29,13 +29,33 @@ void RemoteVariables::Initialize() {
         SetOutput(ParametersKey, Engine::RemoteConfigService::Get(ParametersKey, parameters));
         SetOutput(IncrementalKey, Engine::RemoteConfigService::Get(IncrementalKey, incremental));
         SetOutput(LevelOrderKey, Engine::RemoteConfigService::Get(LevelOrderKey, levelOrder));
+        WarnOfUnknownKeys();
         JsonToData();
     }
     m_IsReady = true;
 }
 
+// A period of zero or less (or not a number) would save every frame.
+void RemoteVariables::KeepSavePeriodUsable() {
+    const float period = m_Parameters.m_SavePeriod;
+    if (period > 0) return;
+    const float fallback = Remote::Parameters{}.m_SavePeriod;
+    Core::Logger::LogWarning(name(), "m_SavePeriod " + std::to_string(period) + " is not a period; saving every " +
+                                         std::to_string(fallback) + " s instead");
+    m_Parameters.m_SavePeriod = fallback;
+}
+
+// A misspelt key would otherwise leave its record built-in without a word.
+void RemoteVariables::WarnOfUnknownKeys() const {
+    for (const std::string& key : Engine::RemoteConfigService::Keys())
+        if (key != ParametersKey && key != IncrementalKey && key != LevelOrderKey)
+            Core::Logger::LogWarning(name(), "the remote configuration key \"" + key +
+                                                 "\" is not one of \"Parameters\", \"Incremental\", \"LevelOrder\"; it is ignored");
+}
+
 void RemoteVariables::JsonToData() {
     ReadOutput(ParametersKey, m_Parameters);
+    KeepSavePeriodUsable();
     ReadOutput(IncrementalKey, m_IncrementalData);
     ReadOutput(LevelOrderKey, m_LevelOrderData);
 }

@@ -37,6 +37,8 @@ public:
     std::vector<Core::Data::RemoteOutPut> m_OutPuts;
 
 private:
+    void WarnOfUnknownKeys() const;
+    void KeepSavePeriodUsable();
     template <class R>
     void ReadOutput(const char* key, R& record);
     void SetOutput(const std::string& _key, const std::string& _json);

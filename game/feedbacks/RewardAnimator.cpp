@@ -46,7 +46,7 @@ Engine::Routine RewardAnimator::IE_CountUp(std::function<void()> onStart, std::f
     float t = 0;
     co_await Engine::Wait::Seconds(m_CurrencyUpdateDelay);
     while (t < kCountEnd) {
-        SetLabel("$" + AmountText(std::clamp(t, 0.0f, 1.0f) * LevelCoins()));
+        SetLabel(std::string("$").append(AmountText(std::clamp(t, 0.0f, 1.0f) * LevelCoins())));
         t += Engine::Time::deltaTime() * m_CurrencyUpdateSpeed;
         co_await Engine::Wait::NextFrame();
     }
@@ -56,7 +56,8 @@ Engine::Routine RewardAnimator::IE_CountUp(std::function<void()> onStart, std::f
 
 std::string RewardAnimator::AmountText(float amount) const {
     if (m_PrettyValue) return Core::Utilities::Utilities::GetPrettyValue(amount);
-    return Core::Data::NumberPattern::Apply(amount, "#");
+    // "0", not "#": nothing earned reads "$0", not a lone "$".
+    return Core::Data::NumberPattern::Apply(amount, "0");
 }
 
 void RewardAnimator::SetLabel(const std::string& text) {

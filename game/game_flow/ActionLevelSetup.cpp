@@ -20,6 +20,8 @@ Engine::Routine ActionLevelSetup::Action() {
         game->m_LevelLoadProgression = load->progress;
         co_await Engine::Wait::NextFrame();
     }
+    // The loop stops reading once the load is done; without this the splash bar would rest at its last step.
+    game->m_LevelLoadProgression = load->progress;
     SceneManager::SetActiveScene(SceneManager::GetSceneByName(scene));
 }
 

@@ -27,7 +27,11 @@ Engine::Routine ActionNextLevel::Action() {
         loops = NextLoopCount(played + 1, origins, GameManager::Instance()->LoopStartLevel(), loops);
     }
     co_await Engine::Wait::NextFrame();
-    if (Data::PlayerData* player = Data::PlayerData::Instance()) player->SaveInGameCurrencies();
+    if (Data::PlayerData* player = Data::PlayerData::Instance()) {
+        player->SaveInGameCurrencies();
+        // Saved at once: a game killed before the next periodic save would lose the level just banked.
+        player->SaveData();
+    }
 }
 
 }  // namespace Corvane::LevelLoop

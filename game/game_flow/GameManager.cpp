@@ -1,5 +1,6 @@
 #include "game/game_flow/GameManager.h"
 #include "engine/content/Json.h"
+#include "engine/content/SceneBuilder.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +12,7 @@
 #include "game/game_flow/SceneOperation.h"
 #include "game/upgrades/IncrementalManager.h"
 #include <algorithm>
+#include <set>
 
 namespace Corvane::Managers {
 
@@ -40,6 +42,19 @@ std::vector<std::string> BuiltInLevelOrder(const Data::RemoteVariables& remote) 
     Data::Remote::LevelOrderData order;
     if (auto it = file.find("m_LevelOrderData"); it != file.end()) Engine::Content::FromJson(*it, order);
     return order.m_LevelList;
+}
+
+// A name the build has no scene for would end the program when its level comes: it is left out, and
+// reported once however often the order repeats it.
+std::vector<std::string> WithScenesOnly(const std::vector<std::string>& names) {
+    std::vector<std::string> kept;
+    std::set<std::string> reported;
+    for (const std::string& name : names) {
+        if (Engine::Content::SceneExists(name)) kept.push_back(name);
+        else if (reported.insert(name).second)
+            Core::Logger::LogWarning(kTag, "The level order names \"" + name + "\", which is not a scene; it is left out");
+    }
+    return kept;
 }
 }  // namespace
 
@@ -142,10 +157,12 @@ Engine::Routine GameManager::DoLevelLoop() { co_await Core::LevelLoop::LevelLoop
 
 const std::vector<std::string>& GameManager::OriginLevelsOrBuiltIn() {
     std::vector<std::string>& origin = m_OriginLevels();
+    origin = WithScenesOnly(origin);
     if (!origin.empty()) return origin;
-    if (const Data::RemoteVariables* remote = Data::RemoteVariables::Instance()) origin = BuiltInLevelOrder(*remote);
+    if (const Data::RemoteVariables* remote = Data::RemoteVariables::Instance())
+        origin = WithScenesOnly(BuiltInLevelOrder(*remote));
     if (origin.empty()) Core::Logger::LogError(kTag, "The level order is empty and the game has no level to play");
-    else Core::Logger::LogWarning(kTag, "The level order is empty; the built-in order is played");
+    else Core::Logger::LogWarning(kTag, "The level order has no playable level; the built-in order is played");
     return origin;
 }
 

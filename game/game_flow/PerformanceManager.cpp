@@ -2,7 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/DebugPanel.h"
-#include "engine/services/LowMemory.h"
+#include "engine/platform/LowMemory.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RemoteVariables.h"
 

@@ -41,6 +41,9 @@ public:
     void OnDisable() override;
 
     void Setup(int64_t reward);
+    // The base and claimable rewards on the labels and the indicator at its start mark, before the meter
+    // runs: the screen shows them on entry.
+    void ShowOffer(int64_t reward);
     void StartMeter(int64_t reward);
     // The indicator stays where it is.
     void StopMeter();

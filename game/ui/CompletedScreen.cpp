@@ -71,7 +71,10 @@ void CompletedScreen::Show() {
     Screen::Show();
     if (Core::UI::CurrencyBar* bar = m_CurrencyBar.Get()) bar->SetCurrencyText(Balance());
     SetNextButtonActive(false);
-    if (Production() != ProductionType::SoftLaunch) return;
+    // The prototype pays out through the show feedback's call of StartRewardAndWait; the other types
+    // choose the payout on the meter.
+    if (Production() == ProductionType::Prototype) return;
+    if (ChanceMeter* meter = m_ChanceMeter.Get()) meter->ShowOffer(LevelCoins());
     Core::Utilities::Utilities::DelayedCall(kMeterSetupDelay, [meter = m_ChanceMeter] {
         if (ChanceMeter* chanceMeter = meter.Get()) chanceMeter->Setup(LevelCoins());
     });
@@ -85,7 +88,7 @@ void CompletedScreen::StartReward(int64_t reward) {
     // counted here is the amount banked.
     const int64_t bonus = reward - LevelCoins();
     if (bonus > 0)
-        PlayerData::Instance()->IncreaseInGameCoin(static_cast<int32_t>(bonus), kBonusSource, false, nullptr);
+        PlayerData::Instance()->IncreaseInGameCoin(bonus, kBonusSource, false, nullptr);
     Plugins::RewardAnimator::RewardAnimator* animator = m_RewardAnimator.Get();
     if (!animator) return;
     Engine::Ref<CompletedScreen> self(this);

@@ -63,12 +63,15 @@ void CurrencyBar::UpdateCurrency(bool lerp) {
         SetCurrencyText(Currency);
         return;
     }
-    float shown = static_cast<float>(Currency);
-    const float speed = std::clamp(m_IncreaseSpeed, 0.0f, 1.0f);
+    if (Currency == target) return SetCurrencyText(Currency);
+    const double speed = std::clamp(static_cast<double>(m_IncreaseSpeed), 0.0, 1.0);
     // Counting up aims one past the target, or truncation would stop one short of it.
-    const float aim = Currency > target ? static_cast<float>(target) : static_cast<float>(target + 1);
-    shown += (aim - shown) * speed;
-    Currency = static_cast<int64_t>(shown);
+    const double aim = static_cast<double>(Currency > target ? target : target + 1);
+    const double eased = static_cast<double>(Currency) + (aim - static_cast<double>(Currency)) * speed;
+    auto next = static_cast<int64_t>(eased);
+    // A small remainder times a slow speed truncates to no move at all: step one coin instead.
+    if (next == Currency && speed > 0) next += Currency < target ? 1 : -1;
+    Currency = Currency < target ? std::min(next, target) : std::max(next, target);
     SetCurrencyText(Currency);
 }
 

@@ -57,9 +57,11 @@ public:
         if (Engine::FeedbackSequence* show = m_ShowFeedback.Get()) show->PlayFeedbacks();
     }
 
-    // Unguarded on purpose: hiding a hidden screen plays its hide feedback again.
+    // Unguarded on purpose: hiding a hidden screen plays its hide feedback again. A reveal the show
+    // feedback still holds back (a screen that waits for the one before it to leave) never comes.
     virtual void Hide() {
         m_State = State::Hidden;
+        if (Engine::FeedbackSequence* show = m_ShowFeedback.Get()) show->StopFeedbacks();
         if (Engine::FeedbackSequence* hide = m_HideFeedback.Get()) hide->PlayFeedbacks();
     }
 

@@ -57,6 +57,8 @@ void IncrementalManager::IncrementValue(const std::string& _propertyId) {
     player.DecreaseCoin(cost, "incremental_" + _propertyId + "_payout");
     property->IncrementValue();
     UpdatePlayerData();
+    // A purchase is saved at once, so that a killed game never loses coins it spent or what they bought.
+    player.SaveData();
     if (onPropertyUpgraded.HasListeners())
         onPropertyUpgraded.Invoke(_propertyId, *property->GetValue(property->m_CurrentValueIndex));
 }

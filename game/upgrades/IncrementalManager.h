@@ -1,7 +1,7 @@
 #pragma once
 #include "game/core/SingletonComponent.h"
 #include "game/data/local/IncrementalProperty.h"
-#include "game/upgrades/IncrementalProperty.h"
+#include "game/data/remote/IncrementalProperty.h"
 #include "game/upgrades/PropertyUpgradedEvent.h"
 #include <string>
 #include <vector>

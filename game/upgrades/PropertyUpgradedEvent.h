@@ -1,5 +1,5 @@
 #pragma once
-#include "game/upgrades/IncrementalValue.h"
+#include "game/data/remote/IncrementalValue.h"
 #include <algorithm>
 #include <functional>
 #include <string>

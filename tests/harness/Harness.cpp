@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Test {
 
@@ -16,6 +17,7 @@ Harness::Harness(const std::string& contentDir, uint64_t seed, const std::string
     Engine::Log::SetLevel(Engine::LogType::Warning);
     m_Listener = Engine::Log::AddListener([this](const std::string& c, const std::string& t, Engine::LogType type) {
         m_Log.push_back({c, t, type});
+        if (type == Engine::LogType::Error || type == Engine::LogType::Exception) m_Errors.push_back({c, t, type});
     });
     Engine::Input::Reset();
     m_Runtime = std::make_unique<Engine::Runtime>(options);
@@ -24,6 +26,14 @@ Harness::Harness(const std::string& contentDir, uint64_t seed, const std::string
 Harness::~Harness() {
     m_Runtime.reset();
     Engine::Log::RemoveListener(m_Listener);
+    FailOnUnexpectedErrors();
+}
+
+void Harness::FailOnUnexpectedErrors() const {
+    if (m_ErrorsExpected) return;
+    for (const LogLine& line : m_Errors)
+        ADD_FAILURE() << (line.type == Engine::LogType::Exception ? "unexpected exception: " : "unexpected error: ")
+                      << line.condition << "\n" << line.stackTrace;
 }
 
 void Harness::Step(int frames, float delta) {

@@ -33,10 +33,17 @@ public:
     const std::vector<LogLine>& log() const { return m_Log; }
     bool Logged(const std::string& condition) const;
     void ClearLog() { m_Log.clear(); }
+    // Error and exception lines fail the test when the harness ends (hooks catch what they throw, so a
+    // fault would otherwise pass unseen), unless the test says it provokes them.
+    void ExpectErrors() { m_ErrorsExpected = true; }
 
 private:
+    void FailOnUnexpectedErrors() const;
+
     std::unique_ptr<Engine::Runtime> m_Runtime;
     std::vector<LogLine> m_Log;
+    std::vector<LogLine> m_Errors;
+    bool m_ErrorsExpected = false;
     int m_Listener = 0;
 };
 

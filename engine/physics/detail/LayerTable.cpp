@@ -1,13 +1,10 @@
 #include "engine/physics/detail/LayerTable.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/PhysicsSettings.h"
 
 namespace Engine::PhysicsDetail {
 
-LayerTable::LayerTable() {
-    m_Names[Layers::kDefault] = "Default";
-    m_Names[Layers::kIgnoreRaycast] = "Ignore Raycast";
-    m_Names[Layers::kUI] = "UI";
+LayerTable::LayerTable() : m_Names(Layers::BuiltInNames()) {
     m_Masks.fill(0xFFFFFFFFu);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Private to engine/physics.
+#include "engine/core/Layers.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@ public:
 
     int NameToLayer(std::string_view name) const;
     const std::string& Name(int layer) const;
+    const Layers::Names& names() const { return m_Names; }
     // Layers outside 0..31 collide with nothing.
     bool Collide(int a, int b) const { return Valid(a) && Valid(b) && ((m_Masks[a] >> b) & 1u); }
     uint32_t Mask(int layer) const { return Valid(layer) ? m_Masks[layer] : 0u; }
@@ -28,7 +30,7 @@ public:
 
 private:
     static bool Valid(int layer) { return layer >= 0 && layer < 32; }
-    std::array<std::string, 32> m_Names;
+    Layers::Names m_Names;
     std::array<uint32_t, 32> m_Masks;
 };
 

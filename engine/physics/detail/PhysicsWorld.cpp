@@ -1,5 +1,4 @@
 #include "engine/physics/detail/PhysicsWorld.h"
-#include "engine/content/SceneBuilder.h"
 #include "engine/core/ContentError.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -31,11 +30,14 @@ PhysicsWorld::PhysicsWorld()
     LoadSettings();
     m_World->setGravity(ToBt(m_Gravity));
     g_World = this;
-    Content::SetLayerLookup([](const std::string& name) { return Layers::NameToLayer(name); });
+    Layers::UseNames(&m_Layers.names());
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    if (g_World == this) g_World = nullptr;
+    if (g_World == this) {
+        g_World = nullptr;
+        Layers::UseNames(nullptr);
+    }
     for (auto& e : m_Colliders) {
         if (e->object) m_World->removeCollisionObject(e->object.get());
         e->collider->m_Entry = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/data/RemoteData.h"
-#include "game/upgrades/IncrementalProperty.h"
+#include "game/data/remote/IncrementalProperty.h"
 #include <vector>
 
 namespace Corvane::Data::Remote {

@@ -2,9 +2,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <chrono>
 #include <fstream>
 
 namespace {
@@ -26,6 +28,17 @@ struct QuitWitness : Engine::Component {
 public:
     static inline int quits = 0;
     void OnApplicationQuit() override { ++quits; }
+};
+
+// Asks the program to quit after a number of frames: a run with no limit of its own.
+struct FrameQuitter : Engine::Component {
+    VR_COMPONENT(FrameQuitter)
+public:
+    int m_Frames = 1;
+    void Reflect(Engine::Reflector& r) override { r.Field("m_Frames", m_Frames); }
+    void Update() override {
+        if (--m_Frames <= 0) Engine::Runtime::Get().RequestQuit();
+    }
 };
 
 struct RunResult {
@@ -53,6 +66,7 @@ std::vector<std::string> WalkArgs(const char* seed) {
 
 VR_REGISTER_COMPONENT(RandomWalker);
 VR_REGISTER_COMPONENT(QuitWitness);
+VR_REGISTER_COMPONENT(FrameQuitter);
 
 namespace {
 
@@ -95,15 +109,29 @@ TEST(Application, FaultsEndWithStatusTwoAndOneMessage) {
     }
 }
 
-TEST(Application, WithoutADisplayItSaysSoAndRunsHeadless) {
+TEST(Application, WithoutADisplayItSaysHowToRunAndEndsWithStatusTwo) {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    QuitWitness::quits = 0;
     const RunResult run = RunProgram({"--content-dir", ::Test::FixtureDir("app"), "--scene", "Quitter", "--frames", "3"});
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("no display found; running headless\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "volleyrun: no display found; run it under a virtual display (xvfb-run -a ./play) or without "
+                       "a window (--headless)\n");
+    EXPECT_EQ(QuitWitness::quits, 0) << "nothing ran";
+}
+
+// Thirty frames without a limit take at least as long as the clock says thirty frames last.
+TEST(Application, AHeadlessRunWithoutALimitKeepsToRealTime) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const RunResult paced =
+        RunProgram({"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "QuitAfterFrames"});
+    const double pacedSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    ASSERT_EQ(paced.status, 0) << paced.err;
+    EXPECT_GE(pacedSeconds, 29.0 / 60);
 }
 
 }  // namespace

@@ -184,10 +184,20 @@ struct WrongType {
     const char* what;
 };
 
+// Tools that keep every number as a double write 2 as 2.0.
+TEST_F(JsonForm, WholeNumberFloatsReadAsIntegers) {
+    Record record;
+    Content::FromJsonString(R"({"count": 20.0, "list": [3.0, -4.0, 0.0]})", record);
+    EXPECT_EQ(record.count, 20);
+    EXPECT_EQ(record.list, (std::vector<int32_t>{3, -4, 0}));
+}
+
 TEST_F(JsonForm, StrictReadNamesFileObjectAndFieldOfAWrongTypedMember) {
     const WrongType cases[] = {
         {R"({"count": "three"})", "field count", "expected an integer, found string"},
         {R"({"count": 1.5})", "field count", "expected an integer"},
+        {R"({"count": 4294967296.0})", "field count", "expected a 32-bit integer"},
+        {R"({"count": 1e300})", "field count", "expected an integer"},
         {R"({"count": 4294967296})", "field count", "expected a 32-bit integer"},
         {R"({"flag": 1})", "field flag", "expected true or false"},
         {R"({"v3": [1, 2]})", "field v3", "expected a vector"},

@@ -1,5 +1,6 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Module.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -32,9 +33,12 @@ class SceneBuild : public ::testing::Test {
 protected:
     void SetUp() override {
         Journal().clear();
-        Engine::Content::SetLayerLookup([](const std::string& name) { return name == "Water" ? 4 : -1; });
+        m_Layers[4] = "Water";
+        Engine::Layers::UseNames(&m_Layers);
     }
-    void TearDown() override { Engine::Content::SetLayerLookup({}); }
+    void TearDown() override { Engine::Layers::UseNames(nullptr); }
+
+    Engine::Layers::Names m_Layers;
 
     static Probe* ProbeOf(const std::string& name) { return GameObject::Find(name)->GetComponent<Probe>(); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "tests/harness/Harness.h"
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -166,8 +167,24 @@ TEST(Ref, ASlotReusedByANewObjectDoesNotRevive) {
     EXPECT_EQ(Engine::Ref<GameObject>(fresh)->name(), "Fresh");
 }
 
+// Hooks catch what they throw, so the harness is what makes such a fault fail its test.
+TEST(Lifecycle, TheHarnessFailsATestOnAnUnexpectedExceptionOrErrorLine) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ::Test::Harness h;
+            GameObject::Create("Bad")->AddComponent<Thrower>();
+            h.Step();
+        },
+        "unexpected exception: boom");
+    EXPECT_NONFATAL_FAILURE({ ::Test::Harness h; Engine::Log::Error("lost the file"); }, "unexpected error: lost the file");
+    ::Test::Harness expecting;
+    expecting.ExpectErrors();
+    Engine::Log::Error("provoked on purpose");
+}
+
 TEST(Lifecycle, ExceptionInAHookIsReportedAndTheFrameGoesOn) {
     ::Test::Harness h;
+    h.ExpectErrors();
     GameObject::Create("Bad")->AddComponent<Thrower>();
     GameObject::Create("Good")->AddComponent<Recorder>();
     TakeEvents();

@@ -1,7 +1,7 @@
 #include "PhysicsKit.h"
 #include "engine/content/Json.h"
 #include "engine/core/ContentError.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include <gtest/gtest.h>

@@ -58,6 +58,7 @@ TEST(SkinnedMeshRenderer, WeightsStayWithinZeroToHundred) {
 
 TEST(SkinnedMeshRenderer, AShapeTheMeshLacksIsAnErrorAndChangesNothing) {
     ::Test::Harness h;
+    h.ExpectErrors();
     Blob b;
     b.renderer->SetBlendShapeWeight(2, 50);
     EXPECT_TRUE(h.Logged("SetBlendShapeWeight: Blob has no blend shape 2 (its mesh has 2)"));

@@ -111,6 +111,7 @@ TEST(DebugPanel, KeepsRangedNumbersInRangeAndRefusesWhatItCannotWrite) {
 
 TEST(DebugPanel, LeavesOutRowsItCannotEditWithAnErrorEach) {
     ::Test::Harness h;
+    h.ExpectErrors();
     TuningOptions options;
     Registered page(options, {DebugOption::Property("Offset", "Tuning"), DebugOption::Property("Missing", "Tuning"),
                               DebugOption::Button("Explode", "Tuning"), DebugOption::Property("Fog", "Scene")});

@@ -1,4 +1,4 @@
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/services/RemoteConfigService.h"
 #include "tests/harness/Harness.h"
 #include <cstdlib>

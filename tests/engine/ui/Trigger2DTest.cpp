@@ -1,5 +1,5 @@
 #include "engine/core/Time.h"
-#include "engine/physics/Layers.h"
+#include "engine/core/Layers.h"
 #include "engine/ui/Collider2D.h"
 #include "tests/engine/ui/UiBuilder.h"
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "engine/ui/Collider2D.h"
 #include "game/core/CollisionEmitter.h"
 #include "tests/harness/Harness.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using Corvane::Core::CollisionEmitter;
@@ -86,12 +87,23 @@ TEST(CollisionEmitter, ForwardsTwoDimensionalTriggerEntries) {
     EXPECT_EQ(out, (Strings{"onTriggerEnter2D(Coin, Area)"}));
 }
 
+// The runner's own emitter shows that the contacts happened; a call of an unset callback would throw
+// inside the physics hook, which the harness reports as a failure.
 TEST(CollisionEmitter, UnsetCallbacksAreSkipped) {
-    ::Test::Harness h(::Test::FixtureDir("core"));
-    MakeBox("Target", 5, true)->AddComponent<CollisionEmitter>();
-    GameObject* runner = MakeBox("Runner", 5, false);
-    runner->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-    EXPECT_NO_THROW(h.Step(3, 0.02f));
+    for (bool solid : {false, true}) {
+        ::Test::Harness h(::Test::FixtureDir("core"));
+        MakeBox("Target", 5, !solid)->AddComponent<CollisionEmitter>();
+        GameObject* runner = MakeBox("Runner", 3, false);
+        runner->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        Strings heard;
+        Emitter(runner, heard);
+        for (float z : {3.0f, 4.5f, 5.0f, 5.5f, 7.0f}) {
+            runner->transform()->SetPosition({0, 0, z});
+            h.Step(1, 0.02f);
+        }
+        const char* enter = solid ? "onCollisionEnter(Target, Runner)" : "onTriggerEnter(Target, Runner)";
+        EXPECT_NE(std::find(heard.begin(), heard.end(), enter), heard.end()) << (solid ? "solid" : "trigger");
+    }
 }
 
 }  // namespace CollisionEmitterTest

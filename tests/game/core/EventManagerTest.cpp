@@ -1,4 +1,4 @@
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
@@ -46,8 +46,13 @@ VR_REGISTER_COMPONENT(EarlySubscriber);
 struct Target : Engine::Component {
     VR_COMPONENT(Target)
 public:
-    void OnEvent(const EventPayload*) { ++calls; }
+    void OnEvent(const EventPayload*) {
+        ++calls;
+        if (counter) ++*counter;
+    }
     int calls = 0;
+    // Outlives the component, so a call after its destruction is seen.
+    int* counter = nullptr;
 };
 
 class Bus : public testing::Test {
@@ -154,12 +159,15 @@ TEST_F(Bus, UnknownNamesAreSilent) {
 
 TEST_F(Bus, DestroyedComponentIsNoLongerCalled) {
     auto* target = Engine::GameObject::Create("T")->AddComponent<Target>();
+    int calls = 0;
+    target->counter = &calls;
     EventManager::StartListening("E", {target, &Target::OnEvent});
     EventManager::TriggerEvent("E");
-    EXPECT_EQ(target->calls, 1);
+    EXPECT_EQ(calls, 1);
     Engine::Destroy(target->gameObject());
     h.Step();
-    EXPECT_NO_FATAL_FAILURE(EventManager::TriggerEvent("E"));
+    EventManager::TriggerEvent("E");
+    EXPECT_EQ(calls, 1) << "the destroyed listener was called";
 }
 
 TEST(BusAbsent, OperationsWithoutABusDoNothing) {

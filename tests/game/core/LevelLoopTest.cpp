@@ -91,6 +91,7 @@ struct NamedEar {
 class Loop : public testing::Test {
 protected:
     void SetUp() override {
+        h.ExpectErrors();  // the ring holds a state without action, which reports itself
         Engine::GameObject::Create("Bus")->AddComponent<EventManager>();
         driver = Engine::GameObject::Create("GameManager")->AddComponent<LoopDriver>();
         g_Driver = driver;

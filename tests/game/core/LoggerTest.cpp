@@ -31,6 +31,7 @@ public:
 class LoggerLines : public testing::Test {
 protected:
     void SetUp() override {
+        h.ExpectErrors();  // every severity is written on purpose
         text = Engine::GameObject::Create("Log Text")->AddComponent<Engine::Text>();
         text->SetText("start");
         logger = Engine::GameObject::Create("Logger")->AddComponent<Logger>();
@@ -132,6 +133,7 @@ TEST_F(LoggerLines, DestroyedLoggerStopsListening) {
 
 TEST(LoggerSearch, LoggerFoundBeforeItsCreationHookIsInitialisedOnce) {
     ::Test::Harness h(::Test::FixtureDir("core"));
+    h.ExpectErrors();
     Engine::SceneManager::LoadScene("EarlyLogger");
     auto* text = Engine::GameObject::Find("Log Text")->GetComponent<Engine::Text>();
     EXPECT_EQ(text->text(), "\n[Early] awake");

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/ObjectPooler.h"
-#include "game/core/Pooler.h"
+#include "game/game_flow/Pooler.h"
 #include "game/game_flow/LevelManager.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>

@@ -57,7 +57,7 @@ TEST_F(Tweens, DelayedCallNeverRunsWhenItsSceneUnloadsFirst) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(Tweens, LastAppliedValueFallsShortAndCompletionFollows) {
+TEST_F(Tweens, LastStepLandsOnTheTargetAndCompletionFollows) {
     Engine::Transform* t = GameObject::Create("Mover")->transform();
     int completions = 0;
     float atCompletion = -1;
@@ -73,9 +73,8 @@ TEST_F(Tweens, LastAppliedValueFallsShortAndCompletionFollows) {
         applied.push_back(t->position().x);
     }
     EXPECT_EQ(completions, 1);
-    EXPECT_LT(atCompletion, 6);
-    EXPECT_GT(atCompletion, 6 * (1 - 1.0f / 6 - 1e-3f));
-    EXPECT_EQ(applied.back(), atCompletion);
+    EXPECT_EQ(atCompletion, 6);
+    EXPECT_EQ(applied.back(), 6);
     EXPECT_TRUE(std::is_sorted(applied.begin(), applied.end()));
     EXPECT_EQ(GameObject::Find("Move_routine"), nullptr);
 }
@@ -93,11 +92,9 @@ TEST_F(Tweens, LocalTweensMoveTheirOwnValues) {
     EXPECT_FLOAT_EQ(t->localScale().x, 2);
     h.Step(5);
     EXPECT_TRUE(moved && scaled);
-    EXPECT_GT(t->localPosition().z, 2);
-    EXPECT_LT(t->localPosition().z, 4);
+    EXPECT_EQ(t->localPosition().z, 4);
     EXPECT_NEAR(t->position().x, 100, 1e-4);
-    EXPECT_GT(t->localScale().x, 3);
-    EXPECT_LT(t->localScale().x, 4);
+    EXPECT_EQ(t->localScale().x, 4);
 }
 
 TEST_F(Tweens, ZeroDurationCompletesAtOnceWithoutChange) {

@@ -146,6 +146,7 @@ TEST(Transforms, LerpsAndWorldScale) {
 
 TEST(Screen, ScalesFollowTheScreenAndWorldSizeTheMainCamera) {
     ::Test::Harness h(::Test::FixtureDir("core"));
+    h.ExpectErrors();
     EXPECT_EQ(Utilities::WorldHeight(), 0);
     EXPECT_TRUE(h.Logged("Utilities.WorldHeight: there is no main camera"));
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
@@ -162,6 +163,7 @@ TEST(Screen, ScalesFollowTheScreenAndWorldSizeTheMainCamera) {
 
 TEST(Renderers, ChangeMaterialReplacesTheOnlySlot) {
     ::Test::Harness h(::Test::FixtureDir("core"));
+    h.ExpectErrors();
     auto* renderer = Engine::GameObject::Create("Gate")->AddComponent<Engine::MeshRenderer>();
     Engine::Material red(Engine::ShaderKind::Lit, Engine::Color(1, 0, 0, 1));
     Engine::Material blue(Engine::ShaderKind::Lit, Engine::Color(0, 0, 1, 1));
@@ -198,6 +200,7 @@ TEST(Assets, CloneAndSaveCopyTheFieldsUnderTheirNames) {
 
 TEST(Assets, CopyOfNothingLogsTheTypeAndGivesADefault) {
     ::Test::Harness h(::Test::FixtureDir("core"));
+    h.ExpectErrors();
     using Corvane::Core::LevelLoop::State;
     std::unique_ptr<State> clone = Utilities::Clone<State>(nullptr);
     std::unique_ptr<State> saved = Utilities::Save<State>(nullptr);

@@ -5,6 +5,7 @@
 #include "game/data/LocalVariables.h"
 #include "tests/game/data/DataFolder.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using Corvane::Data::LocalVariables;
 using Corvane::Managers::EventManager;

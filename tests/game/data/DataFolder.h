@@ -41,7 +41,8 @@ inline void WriteFile(const fs::path& file, const std::string& text) {
 
 // A headless run over the data fixture whose persistent-data folder is `dataDir`.
 struct GameRun {
-    explicit GameRun(const fs::path& dataDir = {}) : harness(Test::FixtureDir("data"), 1, dataDir.string()) {}
+    explicit GameRun(const fs::path& dataDir = {}, const fs::path& contentDir = Test::FixtureDir("data"))
+        : harness(contentDir.string(), 1, dataDir.string()) {}
     Corvane::Data::PlayerData& player() { return *Corvane::Data::PlayerData::Instance(); }
     Corvane::Data::Local::GameData& data() { return *player().m_Data; }
     Test::Harness harness;

@@ -1,4 +1,4 @@
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/content/Json.h"
 #include "game/data/RemoteVariables.h"
 #include "tests/game/data/DataFolder.h"
@@ -136,6 +136,42 @@ TEST_F(RemoteRecords, ATextThatDoesNotReadAsItsRecordKeepsTheBuiltInRecordOfThat
         ASSERT_EQ(warnings.size(), 1u) << c.name;
         EXPECT_NE(warnings[0].find("\"Parameters\""), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[0].find(c.fault), std::string::npos) << warnings[0];
+    }
+}
+
+TEST_F(RemoteRecords, WholeNumberFloatsFillIntegerMembers) {
+    Configure(R"({"Parameters":{"m_StartLoopLevel":5.0,"m_TargetFrame":30.0,"m_RunnerSpeed":2}})");
+    GameRun run;
+    RemoteVariables& remote = *RemoteVariables::Instance();
+    remote.Initialize();
+    EXPECT_EQ(remote.m_Parameters.m_StartLoopLevel, 5);
+    EXPECT_EQ(remote.m_Parameters.m_TargetFrame, 30);
+    EXPECT_EQ(remote.m_Parameters.m_RunnerSpeed, 2.0f);
+    EXPECT_TRUE(Warnings(run.harness).empty());
+}
+
+TEST_F(RemoteRecords, AKeyTheGameDoesNotKnowIsWarnedOfOnce) {
+    Configure(R"({"Parameter":{"m_StartLoopLevel":5},"LevelOrder":{"m_LevelList":["A"]}})");
+    GameRun run;
+    RemoteVariables& remote = *RemoteVariables::Instance();
+    remote.Initialize();
+    EXPECT_EQ(remote.m_Parameters.m_StartLoopLevel, 2) << "the misspelt record is not taken";
+    EXPECT_EQ(remote.m_LevelOrderData.m_LevelList, Strings{"A"});
+    const std::vector<std::string> warnings = Warnings(run.harness);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"Parameter\""), std::string::npos) << warnings[0];
+}
+
+TEST_F(RemoteRecords, ASavePeriodOfZeroOrLessFallsBackToTheDefaultWithAWarning) {
+    for (const char* period : {"0", "-5", "0.0"}) {
+        Configure(std::string(R"({"Parameters":{"m_SavePeriod":)") + period + "}}");
+        GameRun run;
+        RemoteVariables& remote = *RemoteVariables::Instance();
+        remote.Initialize();
+        EXPECT_EQ(remote.m_Parameters.m_SavePeriod, 60.0f) << period;
+        const std::vector<std::string> warnings = Warnings(run.harness);
+        ASSERT_EQ(warnings.size(), 1u) << period;
+        EXPECT_NE(warnings[0].find("m_SavePeriod"), std::string::npos) << warnings[0];
     }
 }
 

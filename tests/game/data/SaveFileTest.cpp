@@ -264,6 +264,7 @@ TEST_F(SaveFile, SaveIntoAFolderThatCannotBeCreatedFailsOnceAndTheNextSaveTriesA
     const fs::path blocker = folder.path / "blocker";
     WriteFile(blocker, "a regular file where the data folder's parent should be");
     GameRun run(blocker / "volleyrun");
+    run.harness.ExpectErrors();
     run.player().LoadData();
     run.data().m_CurrentLevelIndex = 2;
     run.player().SaveData();
@@ -285,11 +286,19 @@ TEST_F(SaveFile, SaveIntoAReadOnlyFolderLeavesTheOldFileUntouched) {
         run.player().SaveData();
     }
     const std::string before = ReadFile(File());
-    fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder.path, readable);
+    // The unprivileged child may not reach the checkout: it reads a copy of the fixture it can open.
+    TempFolder content;
+    fs::copy(::Test::FixtureDir("data"), content.path, fs::copy_options::recursive);
+    fs::permissions(content.path, readable | fs::perms::owner_write);
+    for (const auto& entry : fs::recursive_directory_iterator(content.path))
+        fs::permissions(entry.path(), entry.is_directory() ? readable : fs::perms::others_read | fs::perms::group_read,
+                        fs::perm_options::add);
     // 1: the save did not fail; 2: not exactly one error line; 3: the record was lost.
     const int status = RunUnprivileged([&] {
-        GameRun run(folder.path);
+        GameRun run(folder.path, content.path);
         run.player().LoadData();
         run.data().m_CurrentLevelIndex = 9;
         run.player().SaveData();

@@ -52,7 +52,7 @@ TEST_F(RewardAnimatorFixture, CountsTheLevelsCoinsUpAfterTheDelay) {
     EXPECT_EQ(label->text(), "") << "emptied for the delay";
     EXPECT_TRUE(burst->isPlaying());
     EXPECT_EQ(At(0.98), "");
-    EXPECT_EQ(At(1.0), "$") << "the count starts at nothing";
+    EXPECT_EQ(At(1.0), "$0") << "the count starts at nothing";
     EXPECT_EQ(At(1.25), "$60");
     EXPECT_EQ(At(1.5), "$120");
     EXPECT_EQ(At(1.53), "$120");
@@ -62,10 +62,10 @@ TEST_F(RewardAnimatorFixture, CountsTheLevelsCoinsUpAfterTheDelay) {
     EXPECT_NEAR(*completedAt, 1.55, 1.0 / 60 + 1e-6);
 }
 
-TEST_F(RewardAnimatorFixture, WithNoCoinsTheLabelStaysBareAndTheEndStillComes) {
+TEST_F(RewardAnimatorFixture, WithNoCoinsTheLabelShowsZeroAndTheEndStillComes) {
     run.levelCoins() = 0;
     Start();
-    for (double s : {1.0, 1.1, 1.3, 1.5}) EXPECT_EQ(At(s), "$") << s << " s";
+    for (double s : {1.0, 1.1, 1.3, 1.5}) EXPECT_EQ(At(s), "$0") << s << " s";
     At(1.6);
     ASSERT_TRUE(completedAt);
     EXPECT_NEAR(*completedAt, 1.55, 1.0 / 60 + 1e-6);

@@ -23,7 +23,7 @@ TEST(GameManagerBoot, FromTheBootSceneAloneLoadsTheInterfaceAndStartsAtTheFirstS
     EXPECT_EQ(run.LoadedScenes(), (std::vector<std::string>{"Boot", "UIScene", "Level01"}));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Level01");
     EXPECT_EQ(run.game().m_State, GameManager::State::WaitingTapToPlay);
-    EXPECT_GT(run.game().m_LevelLoadProgression, 0.0f) << "the load reported its progress";
+    EXPECT_EQ(run.game().m_LevelLoadProgression, 1.0f) << "the load reported its progress to the end";
 }
 
 TEST(GameManagerBoot, WithTheInterfaceAndALevelOpenRemembersTheLevelAndReloadsTheInterface) {
@@ -49,6 +49,14 @@ TEST(GameManagerBoot, InDebugModeTheRememberedLevelIsPlayed) {
     EXPECT_EQ(run.LoadedScenes(), (std::vector<std::string>{"Boot", "UIScene", "Level07"}));
 }
 
+// The shipped level scenes by number: "Level01" …
+std::string Level(int number) { return (number < 10 ? "Level0" : "Level") + std::to_string(number); }
+std::vector<std::string> Levels(int count) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i) out.push_back(Level(i));
+    return out;
+}
+
 struct LevelList {
     LevelList() { EXPECT_TRUE(run.StepUntilHeard("WaitTapToPlayStart")); }
     GameManager& Register(std::vector<std::string> origin, int loopStart) {
@@ -62,34 +70,32 @@ struct LevelList {
 
 TEST(GameManagerLevels, RepeatsTheLoopPartAHundredTimesAfterTheOrder) {
     LevelList list;
-    GameManager& game = list.Register({"A", "B", "C", "D"}, 2);
+    GameManager& game = list.Register(Levels(4), 2);
     EXPECT_EQ(game.m_Levels.size(), 304u);
-    const std::vector<std::pair<int, std::string>> abcd = {{0, "A"}, {3, "D"}, {4, "B"}, {6, "D"}, {7, "B"}, {303, "D"}};
-    for (const auto& [index, scene] : abcd) EXPECT_EQ(game.GetLevel(index), scene) << "index " << index;
+    const std::vector<std::pair<int, int>> four = {{0, 1}, {3, 4}, {4, 2}, {6, 4}, {7, 2}, {303, 4}};
+    for (const auto& [index, level] : four) EXPECT_EQ(game.GetLevel(index), Level(level)) << "index " << index;
 
-    std::vector<std::string> ten;
-    for (int i = 1; i <= 10; ++i) ten.push_back("L" + std::to_string(i));
-    list.Register(ten, 3);
+    list.Register(Levels(10), 3);
     EXPECT_EQ(game.m_Levels.size(), 810u);
-    const std::vector<std::pair<int, std::string>> tens = {{9, "L10"}, {10, "L3"}, {17, "L10"}, {18, "L3"}, {809, "L10"}};
-    for (const auto& [index, scene] : tens) EXPECT_EQ(game.GetLevel(index), scene) << "index " << index;
+    const std::vector<std::pair<int, int>> tens = {{9, 10}, {10, 3}, {17, 10}, {18, 3}, {809, 10}};
+    for (const auto& [index, level] : tens) EXPECT_EQ(game.GetLevel(index), Level(level)) << "index " << index;
 }
 
 TEST(GameManagerLevels, PastTheListTheRepetitionGoesOn) {
     LevelList list;
-    GameManager& game = list.Register({"A", "B", "C", "D"}, 2);
-    const std::vector<std::pair<int, std::string>> beyond = {{304, "B"}, {305, "C"}, {306, "D"}, {307, "B"}};
-    for (const auto& [index, scene] : beyond) EXPECT_EQ(game.GetLevel(index), scene) << "index " << index;
+    GameManager& game = list.Register(Levels(4), 2);
+    const std::vector<std::pair<int, int>> beyond = {{304, 2}, {305, 3}, {306, 4}, {307, 2}};
+    for (const auto& [index, level] : beyond) EXPECT_EQ(game.GetLevel(index), Level(level)) << "index " << index;
     for (int index : {1000, 100000, 2000000000})
-        EXPECT_EQ(game.GetLevel(index), std::string(1, "BCD"[(index - 4) % 3])) << "index " << index;
+        EXPECT_EQ(game.GetLevel(index), Level(2 + (index - 4) % 3)) << "index " << index;
 }
 
 TEST(GameManagerLevels, ALoopStartOutsideTheOrderIsKeptWithinIt) {
     LevelList list;
     for (auto [start, kept] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{5, 4}, std::pair{9, 4}}) {
-        GameManager& game = list.Register({"A", "B", "C", "D"}, start);
+        GameManager& game = list.Register(Levels(4), start);
         EXPECT_EQ(game.LoopStartLevel(), kept) << "start " << start;
-        EXPECT_EQ(game.GetLevel(4), std::string(1, "ABCD"[kept - 1])) << "start " << start;
+        EXPECT_EQ(game.GetLevel(4), Level(kept)) << "start " << start;
         EXPECT_EQ(game.m_Levels.size(), 4u + 100u * (5u - static_cast<size_t>(kept))) << "start " << start;
     }
     EXPECT_TRUE(list.run.h.Logged("[GameManager] m_StartLoopLevel 9 is outside the level order; the loop starts at level 4"));
@@ -101,7 +107,25 @@ TEST(GameManagerLevels, AnEmptyOrderFallsBackToTheBuiltInOneWithAWarning) {
     EXPECT_EQ(game.GetLevel(0), "Level01");
     EXPECT_EQ(game.GetLevel(10), "Level03");
     EXPECT_EQ(GameManager::m_OriginLevels().size(), 10u);
-    EXPECT_TRUE(list.run.h.Logged("[GameManager] The level order is empty; the built-in order is played"));
+    EXPECT_TRUE(list.run.h.Logged("[GameManager] The level order has no playable level; the built-in order is played"));
+}
+
+TEST(GameManagerLevels, NamesWithoutASceneAreLeftOutAndReportedOnceEach) {
+    LevelList list;
+    list.run.h.ClearLog();
+    GameManager& game = list.Register({"Level01", "Nowhere", "Level02", "Nowhere", "../scenes/Level03", "Level03"}, 2);
+    EXPECT_EQ(GameManager::m_OriginLevels(), (std::vector<std::string>{"Level01", "Level02", "Level03"}));
+    EXPECT_EQ(game.GetLevel(3), "Level02") << "the loop start counts in the kept order";
+    std::vector<std::string> warnings;
+    for (const auto& line : list.run.h.log())
+        if (line.type == Engine::LogType::Warning) warnings.push_back(line.condition);
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "[GameManager] The level order names \"Nowhere\", which is not a scene; it is left out",
+                            "[GameManager] The level order names \"../scenes/Level03\", which is not a scene; it is left out"}));
+
+    list.Register({"Nowhere"}, 3);
+    EXPECT_EQ(game.GetLevel(0), "Level01") << "none left: the built-in order";
+    EXPECT_EQ(GameManager::m_OriginLevels().size(), 10u);
 }
 
 int Saves(const BootRun& run) {

@@ -6,6 +6,7 @@
 #include "game/game_flow/ActionWaitTapToPlay.h"
 #include "tests/game/game_flow/BootRun.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using Corvane::Data::PlayerData;
 using Corvane::LevelLoop::ActionNextLevel;

@@ -71,4 +71,15 @@ TEST(VolleyRun, AMinuteOfPlaySavesTheFirstStartsRecordAtSixtySecondsAndOnQuit) {
     EXPECT_EQ(saves, 2u);
 }
 
+TEST(VolleyRun, AContentFaultInALevelSavesTheRecordBeforeTheProgramEnds) {
+    FlowTest::TempFolder content, data;
+    std::filesystem::copy(VR_CONTENT_DIR, content.path, std::filesystem::copy_options::recursive);
+    DataTest::WriteFile(content.path / "scenes/Level01.json", R"({"objects": [{"components": [{"type": "NoSuchType"}]}]})");
+    const RunResult run =
+        RunGame({"--headless", "--seconds", "5", "--content-dir", content.path.string(), "--data-dir", data.path.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("content error: scenes/Level01.json"), std::string::npos) << run.err;
+    EXPECT_EQ(FlowTest::ReadFile(data.path / "data.json"), FirstStartRecord());
+}
+
 }  // namespace ProgramRunTest

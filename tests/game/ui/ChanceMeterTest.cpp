@@ -74,7 +74,7 @@ TEST_F(ChanceMeterFixture, EnteringAZoneSelectsItsMultiplierAndShowsTheBonus) {
     EXPECT_EQ(rig.reward->text(), "+120");
     EXPECT_EQ(rig.meter->m_SelectedMultiplyValue, 2) << "before any zone";
     EXPECT_EQ(rig.multiplier->text(), "x?") << "left as authored";
-    EXPECT_EQ(rig.bonus->text(), "+?");
+    EXPECT_EQ(rig.bonus->text(), "+240") << "the claim offers the kept multiplier from the start";
 
     for (int32_t value : {2, 3, 5}) {
         flag->SetActive(false);

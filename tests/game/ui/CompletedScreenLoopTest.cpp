@@ -1,5 +1,5 @@
 #include "engine/app/Application.h"
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -12,7 +12,10 @@
 #include "tests/game/ui/PayoutRun.h"
 #include <gtest/gtest.h>
 #include <map>
+#include <csignal>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Corvane::Managers::EventManager;
 using Corvane::Managers::EventPayload;
@@ -61,7 +64,9 @@ struct Seen {
 
 template <class S>
 void WatchLevelBar(Seen& seen, S* screen) {
-    const bool shown = screen && screen->m_State == S::State::Shown;
+    // Opened once its content is revealed: a screen may wait for the one before it to leave.
+    const bool shown = screen && screen->m_State == S::State::Shown &&
+                       screen->transform()->GetChild(0)->gameObject()->activeInHierarchy();
     if (shown && !seen.shown[screen]) {
         auto* bar = screen->gameObject()->template GetComponentInChildren<Corvane::Core::UI::LevelBar>();
         seen.levelBars.push_back(bar ? bar->m_LevelText->text() : "no level bar");
@@ -139,6 +144,36 @@ TEST(CompletedScreenLoop, TheSameScriptOnTheCommandLineSavesTheClaimedBalance) {
     ASSERT_EQ(status, 0) << trace;
     EXPECT_NE(trace.find("event LevelFailStart {\"levelindex\":1}"), std::string::npos) << trace;
     EXPECT_EQ(SavedRecord(folder.path)["m_Currencies"]["m_Coin"]["m_Value"], kPaid);
+}
+
+// The banked level must be on disk before the next periodic save: a child plays the first level, is
+// killed the moment the next level starts clearing, and leaves the file behind.
+TEST(CompletedScreenLoop, AGameKilledRightAfterTheBankKeepsTheBankedLevel) {
+    DataTest::TempFolder folder;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Engine::AppOptions options;
+        options.remoteConfig = RemoteConfig();
+        Engine::SetCurrentOptions(options);
+        ::Test::Harness harness(VR_CONTENT_DIR, 1, folder.path.string());
+        harness.runtime().AddModule(std::make_unique<Engine::ScriptedInput>(Engine::LoadInputScript(Script())));
+        Engine::SceneManager::LoadScene("Boot");
+        harness.Step();
+        LoopLog loop;
+        loop.Listen();
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            harness.Step();
+            if (!loop.events.empty() && loop.events.back() == "LevelClearStart 1") ::raise(SIGKILL);
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child reached the second level";
+    const nlohmann::json saved = SavedRecord(folder.path);
+    EXPECT_EQ(saved["m_CurrentLevelIndex"], 1);
+    EXPECT_EQ(saved["m_Currencies"]["m_Coin"]["m_Value"], kPaid);
 }
 
 }  // namespace CompletedScreenLoopTest

@@ -5,6 +5,7 @@
 #include "game/ui/CompletedScreen.h"
 #include "tests/game/ui/MeterRig.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using Corvane::Core::UI::CurrencyBar;
 using Corvane::Data::ProductionType;
@@ -112,6 +113,9 @@ TEST_F(CompletedScreenFixture, StartsHiddenAndFollowsTheCompletedState) {
     EXPECT_TRUE(rig->content->activeSelf());
     EXPECT_EQ(rig->balanceText->text(), "730");
     EXPECT_FALSE(rig->next->activeSelf());
+    EXPECT_EQ(rig->meter->reward->text(), "+120") << "the offer shows on entry";
+    EXPECT_EQ(rig->meter->bonus->text(), "+240") << "CLAIM offers the kept multiplier on entry";
+    EXPECT_EQ(rig->meter->indicatorAt(), meter().m_StartPos->position()) << "the needle waits on the bar";
     run.harness.StepSeconds(0.18);
     EXPECT_FALSE(meter().m_IsWorking) << "the meter is set up 0.2 s after the screen shows";
     run.harness.StepSeconds(0.04);

@@ -53,6 +53,24 @@ TEST_F(CurrencyBarFixture, EasesDownOntoTheBalanceAndStays) {
     EXPECT_EQ(Shown(9), (Strings{"150", "125", "112", "106", "103", "101", "100", "100", "100"}));
 }
 
+// At slow speeds the eased step truncates to nothing before the balance is reached.
+TEST_F(CurrencyBarFixture, ComesToRestOnTheExactBalanceAtAnySpeed) {
+    struct Case {
+        int64_t from, to;
+        float speed;
+    };
+    for (const Case c : {Case{0, 20, 0.1f}, Case{0, 30, 0.1f}, Case{0, 7, 0.02f}, Case{50, 3, 0.1f},
+                         Case{25'000'000'000, 25'000'000'017, 0.1f}}) {
+        CurrencyBar* bar = MakeBar(PlayerDataType::PersistentData, c.speed);
+        bar->Currency = c.from;
+        run.balance() = c.to;
+        const Strings shown = Shown(600);
+        EXPECT_EQ(shown.back(), std::to_string(c.to)) << c.from << " to " << c.to << " at " << c.speed;
+        EXPECT_EQ(bar->Currency, c.to);
+        Engine::Destroy(bar->gameObject());
+    }
+}
+
 TEST_F(CurrencyBarFixture, FollowsTheAmountItsTypeSelects) {
     run.balance() = 500;
     run.levelCoins() = 40;

@@ -19,6 +19,7 @@
 #include "tests/harness/Harness.h"
 #include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace FlowScreensTest {
 

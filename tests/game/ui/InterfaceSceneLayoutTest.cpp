@@ -7,6 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/ui/CompletedScreen.h"
+#include "game/ui/GameScreen.h"
+#include "game/ui/JoystickScreen.h"
+#include "game/ui/SplashScreen.h"
+#include "game/ui/TapToPlayScreen.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
 #include <set>
@@ -93,6 +98,29 @@ Laid LayOut(Engine::Scene& scene) {
     }
     EXPECT_EQ(laid.screens.size() + 1, kFlowScreens.size());
     return laid;
+}
+
+template <class S>
+void ExpectBoundToTheInterfaceCamera(const Engine::Camera* camera) {
+    S* screen = S::Instance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->m_UICamera.Get(), camera) << screen->gameObject()->name();
+    ASSERT_NE(screen->m_Canvas.Get(), nullptr) << screen->gameObject()->name();
+    EXPECT_EQ(screen->m_Canvas->worldCamera(), camera) << screen->gameObject()->name();
+}
+
+TEST(InterfaceSceneLayout, EveryScreenBindsTheInterfaceCameraAndItsCanvas) {
+    ::Test::Harness h(VR_CONTENT_DIR);
+    Engine::SceneManager::LoadScene("UIScene");
+    GameObject* tagged = GameObject::FindWithTag("UICamera");
+    ASSERT_NE(tagged, nullptr);
+    const Engine::Camera* camera = tagged->GetComponent<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    ExpectBoundToTheInterfaceCamera<Corvane::UI::SplashScreen>(camera);
+    ExpectBoundToTheInterfaceCamera<Corvane::UI::TapToPlayScreen>(camera);
+    ExpectBoundToTheInterfaceCamera<Corvane::UI::GameScreen>(camera);
+    ExpectBoundToTheInterfaceCamera<Corvane::UI::JoystickScreen>(camera);
+    ExpectBoundToTheInterfaceCamera<Corvane::UI::CompletedScreen>(camera);
 }
 
 TEST(InterfaceSceneLayout, NothingOverlapsOnSmallAndLargePhones) {

@@ -1,6 +1,6 @@
 // The game's own content run headless from a script of taps, as a player starts and replays a level.
 #include "engine/app/Application.h"
-#include "engine/app/CommandLine.h"
+#include "engine/core/AppOptions.h"
 #include "tests/game/data/DataFolder.h"
 #include "tests/harness/Harness.h"
 #include <filesystem>

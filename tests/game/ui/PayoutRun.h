@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/PlayerData.h"
 #include "tests/harness/Harness.h"
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "game/ui/TutorialObject.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace TutorialTest {
 

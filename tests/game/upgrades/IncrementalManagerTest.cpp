@@ -3,8 +3,10 @@
 #include "game/data/PlayerData.h"
 #include "game/data/RemoteVariables.h"
 #include "game/upgrades/IncrementalManager.h"
+#include "tests/game/data/DataFolder.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using Corvane::Data::PlayerData;
 using Corvane::Data::RemoteVariables;
@@ -32,7 +34,8 @@ protected:
     int32_t Level(const char* id) { return manager->GetProperty(id)->m_CurrentValueIndex; }
     size_t Transactions() const { return Engine::AnalyticsService::Calls().size(); }
 
-    ::Test::Harness harness{::Test::FixtureDir("upgrades")};
+    DataTest::TempFolder folder;
+    ::Test::Harness harness{::Test::FixtureDir("upgrades"), 1, folder.path.string()};
     IncrementalManager* manager = nullptr;
 };
 
@@ -85,6 +88,15 @@ TEST_F(Upgrades, PurchasesChargeTheNextLevelsCostUntilTheTop) {
     EXPECT_EQ(Transactions(), before);
 }
 
+TEST_F(Upgrades, APurchaseIsOnDiskAtOnce) {
+    manager->Init();
+    balance() = 60;
+    manager->IncrementValue("Damage");
+    const nlohmann::json saved = nlohmann::json::parse(DataTest::ReadFile(folder.path / "data.json"));
+    EXPECT_EQ(saved["m_Currencies"]["m_Coin"]["m_Value"], 10);
+    EXPECT_EQ(saved["m_IncrementalData"]["m_Data"][0]["m_LevelIndex"], 1);
+}
+
 TEST_F(Upgrades, ABalanceJustShortOfALargePriceIsNotEnough) {
     manager->Init();
     manager->GetProperty("FireRate")->m_Values[1].m_Cost = 16777217;
@@ -95,6 +107,7 @@ TEST_F(Upgrades, ABalanceJustShortOfALargePriceIsNotEnough) {
 }
 
 TEST_F(Upgrades, UnknownIdsAreReportedWithTheManagersName) {
+    harness.ExpectErrors();
     manager->Init();
     balance() = 1000;
     const size_t before = Transactions();

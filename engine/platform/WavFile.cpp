@@ -1,10 +1,10 @@
-#include "engine/audio/WavFile.h"
+#include "engine/platform/WavFile.h"
 #include <SDL.h>
 #include <cstring>
 
 namespace Engine {
 
-bool LoadWav(const std::string& path, ClipSamples& out, std::string& error) {
+bool LoadWav(const std::string& path, std::vector<float>& samples, int& channels, int& frequency, std::string& error) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -12,7 +12,7 @@ bool LoadWav(const std::string& path, ClipSamples& out, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    const int channels = spec.channels > 2 ? 2 : spec.channels;
+    channels = spec.channels > 2 ? 2 : spec.channels;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
                           spec.freq) < 0) {
@@ -30,10 +30,9 @@ bool LoadWav(const std::string& path, ClipSamples& out, std::string& error) {
         return false;
     }
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
-    out.channels = channels;
-    out.frequency = spec.freq;
-    out.data.resize(bytes / sizeof(float));
-    std::memcpy(out.data.data(), work.data(), out.data.size() * sizeof(float));
+    frequency = spec.freq;
+    samples.resize(bytes / sizeof(float));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     return true;
 }
 

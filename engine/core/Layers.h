@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/core/Math.h"
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 
-// The 32 layers named by the project's physics settings (content/assets/ProjectSettings/Physics.json).
+// The 32 layers named by the project's physics settings (content/assets/ProjectSettings/Physics.json)
+// while a physics world runs, else by the built-in names.
 class Layers {
 public:
     static constexpr int kCount = 32;
@@ -22,6 +24,11 @@ public:
     static std::string LayerToName(int layer);
     // Unknown names add nothing.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
+
+    using Names = std::array<std::string, kCount>;
+    static const Names& BuiltInNames();
+    // The physics world lends its table while it runs; null goes back to the built-in names.
+    static void UseNames(const Names* names);
 };
 
 }  // namespace Engine

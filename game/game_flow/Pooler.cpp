@@ -1,4 +1,4 @@
-#include "game/core/Pooler.h"
+#include "game/game_flow/Pooler.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/Logger.h"
 #include "game/game_flow/LevelManager.h"

@@ -1,10 +1,10 @@
-#include "engine/render/WindowDriver.h"
+#include "engine/platform/WindowDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Png.h"
 #include "engine/render/gl/GLDevice.h"
-#include "engine/services/LowMemory.h"
+#include "engine/platform/LowMemory.h"
 #include <SDL.h>
 #include <ctime>
 #include <filesystem>
@@ -77,6 +77,7 @@ private:
     int FreeFingerId() const;
     void ReleaseAll();
     void UpdateScreen();
+    void FollowDrawableSize();
     void ToggleFullscreen();
 
     SDL_Window* m_Window;
@@ -89,12 +90,14 @@ private:
     bool m_MouseDown = false;
     std::map<SDL_FingerID, int> m_Fingers;
     Vec2 m_WindowSize{1, 1};
+    Vec2 m_DrawableSize{1, 1};
 };
 
 bool WindowDriver::BeginFrame(float& unscaledDelta) {
     Input::NewFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    FollowDrawableSize();
     const uint64_t now = SDL_GetPerformanceCounter();
     unscaledDelta = m_First ? 1.0f / 60.0f
                             : static_cast<float>(static_cast<double>(now - m_Last) /
@@ -214,8 +217,17 @@ void WindowDriver::UpdateScreen() {
     float dpi = 96;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) != 0) dpi = 96;
     m_WindowSize = {static_cast<float>(w), static_cast<float>(h)};
+    m_DrawableSize = {static_cast<float>(pw), static_cast<float>(ph)};
     Input::SetScreen(m_WindowSize, dpi);
     m_Device->SetTargetSize(pw, ph);
+}
+
+// A fullscreen switch resizes the window after the call returns, and not every window system reports
+// it as an event: the viewport follows the drawable size it finds each frame.
+void WindowDriver::FollowDrawableSize() {
+    int pw = 1, ph = 1;
+    SDL_GL_GetDrawableSize(m_Window, &pw, &ph);
+    if (Vec2(static_cast<float>(pw), static_cast<float>(ph)) != m_DrawableSize) UpdateScreen();
 }
 
 void WindowDriver::ToggleFullscreen() {

@@ -1,4 +1,4 @@
-#include "game/upgrades/IncrementalProperty.h"
+#include "game/data/remote/IncrementalProperty.h"
 #include "game/core/Logger.h"
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-namespace Engine::Render {
+namespace Engine {
 
 // Components that are live (enabled on an active object), with constant-time removal.
 template <class T>
@@ -27,4 +27,4 @@ private:
     std::vector<T*> m_Items;
 };
 
-}  // namespace Engine::Render
+}  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Curve.h"
 #include "engine/core/Reflect.h"
-#include "game/upgrades/IncrementalValue.h"
+#include "game/data/remote/IncrementalValue.h"
 #include <cstdint>
 #include <string>
 #include <vector>

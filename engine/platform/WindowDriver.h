@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/Driver.h"
+#include "engine/platform/Driver.h"
 #include <string>
 
 namespace Engine {

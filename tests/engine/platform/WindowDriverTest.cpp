@@ -1,13 +1,15 @@
-// The SDL window driver, fed synthetic SDL events. Needs a display: without one the test runs this
-// program again under xvfb-run.
+// The SDL window driver, fed synthetic SDL events. Needs a display: without one CTest runs this program
+// under xvfb-run (tests/with-display).
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
-#include "engine/render/WindowDriver.h"
+#include "engine/platform/WindowDriver.h"
 #include "tests/harness/Harness.h"
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
+#include <link.h>
 #include <unistd.h>
 
 using Engine::Input;
@@ -19,6 +21,18 @@ namespace {
 bool HaveDisplay() {
     const char* display = std::getenv("DISPLAY");
     return display && *display;
+}
+
+// The GL driver and its helpers are unloaded when the window closes; their exit-time leaks would then
+// be reported from unknown modules that no suppression can name. Kept loaded, the suppressions in
+// tests/lsan-system.supp recognise them.
+void KeepLoadedLibrariesMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
@@ -68,6 +82,7 @@ protected:
         std::filesystem::create_directories(m_Dir);
         driver = Engine::CreateWindowDriver({540, 960, "test"});
         ASSERT_NE(driver, nullptr) << Engine::WindowDriverError();
+        KeepLoadedLibrariesMapped();
         Engine::RuntimeOptions options;
         options.dataDir = m_Dir.string();
         options.headless = false;
@@ -86,6 +101,19 @@ protected:
         runtime->Frame(delta);
         driver->EndFrame();
         return going;
+    }
+    // Captures the frame into the test's folder and reads the picture's size from the PNG header.
+    Vec2 CapturedSize(const char* name) const {
+        const auto png = m_Dir / name;
+        if (!driver->CaptureFrame(png.string())) return {};
+        unsigned char header[24] = {};
+        FILE* f = std::fopen(png.c_str(), "rb");
+        if (!f) return {};
+        const size_t read = std::fread(header, 1, sizeof header, f);
+        std::fclose(f);
+        if (read != sizeof header) return {};
+        const auto big = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+        return {static_cast<float>(big(16)), static_cast<float>(big(20))};
     }
     int Screenshots() const {
         int n = 0;
@@ -172,29 +200,22 @@ TEST_F(InWindow, CapturesAtTheWindowsNewSizeAfterAResize) {
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 400);
     for (int i = 0; i < 5 && Input::screenSize() != Vec2(300, 400); ++i) Frame();
     ASSERT_EQ(Input::screenSize(), Vec2(300, 400));
-    const auto png = m_Dir / "resized.png";
-    ASSERT_TRUE(driver->CaptureFrame(png.string()));
-    int w = 0, h = 0;
-    FILE* f = std::fopen(png.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    unsigned char header[24];
-    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
-    std::fclose(f);
-    w = (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
-    h = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
-    EXPECT_EQ(w, 300);
-    EXPECT_EQ(h, 400);
+    EXPECT_EQ(CapturedSize("resized.png"), Vec2(300, 400));
 }
 
-TEST(WindowDriver, RunsTheWindowTestsUnderXvfbWhenThereIsNoDisplay) {
-    if (HaveDisplay()) GTEST_SKIP() << "a display is present; the window tests ran directly";
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "no display and no xvfb-run, so the window driver is not tested (./test installs xvfb)";
-    // The system's GL and D-Bus libraries keep a few allocations until exit; they are not ours.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " +
-                                std::filesystem::read_symlink("/proc/self/exe").string() +
-                                " --gtest_filter='InWindow.*' --gtest_brief=1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+// The window system resizes a fullscreen window after the switch: the picture must follow, not stay
+// in the corner it had.
+TEST_F(InWindow, FullscreenDrawsOverTheWholeDrawable) {
+    PushKey(SDLK_F11, true);
+    PushKey(SDLK_F11, false);
+    int w = 0, h = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
+    }
+    ASSERT_NE(Vec2(static_cast<float>(w), static_cast<float>(h)), Vec2(540, 960)) << "the switch changed nothing";
+    EXPECT_EQ(Input::screenSize(), Vec2(static_cast<float>(w), static_cast<float>(h)));
+    EXPECT_EQ(CapturedSize("fullscreen.png"), Vec2(static_cast<float>(w), static_cast<float>(h)));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "engine/content/ContentFiles.h"
-#include "engine/services/LowMemory.h"
+#include "engine/platform/LowMemory.h"
 #include "tests/harness/Harness.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stdlib.h>
 
 using Engine::LowMemory;

@@ -1,0 +1,55 @@
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/LevelLoopStateDB.h"
+#include "game/game_flow/ActionWaitTapToPlay.h"
+#include "game/ui/PausedScreen.h"
+#include "tests/game/game_flow/BootRun.h"
+#include <gtest/gtest.h>
+
+namespace PausedScreenTest {
+
+bool OverlayShown() {
+    return Corvane::UI::PausedScreen::Instance()->transform()->GetChild(0)->gameObject()->activeInHierarchy();
+}
+
+Engine::Vec2 CentreOf(Engine::GameObject& go) {
+    const Engine::Rect box = Engine::BoundsOf(go.GetComponent<Engine::RectTransform>()->screenCorners());
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// A tap while paused could otherwise move a screen on whose transition is frozen half way.
+TEST(PausedScreen, ShowsWhilePausedAndTakesTheTaps) {
+    FlowTest::BootRun run;
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    run.Step(30);
+    EXPECT_FALSE(OverlayShown());
+    auto* tapAction = dynamic_cast<Corvane::LevelLoop::ActionWaitTapToPlay*>(
+        Corvane::LevelLoop::LevelLoopStateDB::Instance()->GetItem("WaitTapToPlay")->m_Action.Get());
+    Engine::GameObject* play = nullptr;
+    for (Engine::GameObject* root : Engine::SceneManager::GetSceneByName("UIScene")->rootObjects())
+        if (root->name() == "TapToPlayScreen")
+            root->ForEachInTree([&](Engine::GameObject& go) {
+                if (!play && go.GetComponent<Engine::Selectable>() && go.activeInHierarchy()) play = &go;
+            });
+    ASSERT_NE(play, nullptr);
+    const Engine::Vec2 at = CentreOf(*play);
+
+    run.h.runtime().SetPaused(true);
+    run.Step();
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_NE(Engine::EventSystem::current()->RaycastTop(at), play) << "the cover lies over the button";
+    Engine::Input::PointerDown(0, at);
+    run.Step();
+    Engine::Input::PointerUp(0, at);
+    run.Step(3);
+    EXPECT_FALSE(tapAction->m_IsTapToPlayPassed) << "the tap went through while paused";
+
+    run.h.runtime().SetPaused(false);
+    run.Step();
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(Engine::EventSystem::current()->RaycastTop(at), play);
+}
+
+}  // namespace PausedScreenTest
