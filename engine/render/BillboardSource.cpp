@@ -1,5 +1,5 @@
 #include "engine/render/BillboardSource.h"
-#include "engine/render/LiveList.h"
+#include "engine/core/LiveList.h"
 
 namespace Engine::Render {
 

@@ -3,10 +3,12 @@
 #include "engine/render/Material.h"
 #include <vector>
 
-namespace Engine::Render {
-
+namespace Engine {
 template <class T>
 class LiveList;
+}  // namespace Engine
+
+namespace Engine::Render {
 
 // A camera-facing quad in world space: `size` wide and high, turned `rotation` radians in the view.
 struct Billboard {
@@ -34,7 +36,7 @@ protected:
 
 private:
     template <class T>
-    friend class LiveList;
+    friend class Engine::LiveList;
     int m_LiveIndex = -1;
 };
 

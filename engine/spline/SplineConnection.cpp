@@ -19,17 +19,20 @@ void SplineConnection::OnEnable() { Join(); }
 void SplineConnection::OnDisable() { Leave(); }
 
 void SplineConnection::SetPoints(std::vector<SplineControlPointRef> points) {
-    if (m_State.live) Leave();
+    const bool joined = m_Joined;
+    if (joined) Leave();
     m_Points = std::move(points);
-    if (m_State.live) Join();
+    if (joined) Join();
 }
 
 void SplineConnection::Join() {
+    m_Joined = true;
     for (const SplineControlPointRef& p : m_Points)
         if (SplinePath* path = p.path.Get()) path->AttachConnection(p.index, this);
 }
 
 void SplineConnection::Leave() {
+    m_Joined = false;
     for (const SplineControlPointRef& p : m_Points)
         if (SplinePath* path = p.path.Get()) path->DetachConnection(this);
 }
