@@ -212,7 +212,7 @@ void Runtime::DestroyImmediate(GameObject& go) {
 }
 
 void Runtime::DestroyComponentNow(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) return;
+    if (c.Is<Transform>()) return;
     GameObject* go = c.gameObject();
     ComponentDeactivated(c, true);
     if (c.m_EngineLifecycle.awoken) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });

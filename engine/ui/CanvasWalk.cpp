@@ -22,8 +22,8 @@ void LayoutChildren(const GameObject& go, const Rect& parentRect) {
 
 void ApplyGroups(const GameObject& go, CanvasNode& node) {
     for (const auto& component : go.components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-        if (!group || !group->enabled()) continue;
+        if (!component->Is<CanvasGroup>() || !component->enabled()) continue;
+        const auto* group = static_cast<const CanvasGroup*>(component.get());
         if (group->ignoreParentGroups()) {
             node.alpha = 1;
             node.blocksRaycasts = true;

@@ -42,8 +42,9 @@ void DrawCanvases() {
             const GraphicPlacement at{&node.object->transform()->localToWorldMatrix(), node.rect->laidOutRect(),
                                       node.alpha, node.clip};
             for (const auto& c : node.object->components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (g && g->enabled()) Runtime::Get().Guard(*g, "Draw", [&] { g->Draw(at); });
+                if (!c->Is<Graphic>()) continue;
+                auto* g = static_cast<Graphic*>(c.get());
+                if (g->enabled()) Runtime::Get().Guard(*g, "Draw", [&] { g->Draw(at); });
             }
         });
     }
