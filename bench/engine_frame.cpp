@@ -88,17 +88,19 @@ void LookUp(benchmark::State& state) {
 BENCHMARK(LookUp<Engine::Transform>)->Name("GetComponentFirstOfSix");
 BENCHMARK(LookUp<Part<5>>)->Name("GetComponentLastOfSix");
 
-// A whole engine frame over a screen of 300 elements where nothing changes.
+// A whole engine frame over a screen of 300 elements where nothing changes: headless, where no
+// backend takes the drawing (0), and with the null backend recording what a window would draw (1).
 void IdleInterface(benchmark::State& state) {
     Engine::RuntimeOptions options = Options();
     options.contentDir = VR_CONTENT_DIR;
+    options.recordHeadlessFrames = state.range(0) != 0;
     Engine::Runtime runtime(options);
     BenchScreen::Screen screen(BenchScreen::MakeCanvas());
     runtime.Frame(1.0f / 60);
     for (auto _ : state) runtime.Frame(1.0f / 60);
     state.counters["elements"] = screen.elements;
 }
-BENCHMARK(IdleInterface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdleInterface)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
