@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/FrameRate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,7 @@ Runtime* g_Runtime = nullptr;
 Runtime::Runtime(RuntimeOptions options) : m_Options(std::move(options)) {
     g_Runtime = this;
     Time::s = {};
+    FrameRate::SetTarget(FrameRate::kDefaultTarget);
     if (const auto& started = SceneManager::sceneBuilder().runStarted) started(m_Options);
     Random::InitState(m_Options.seed);
     auto registrations = ModuleRegistry();

@@ -1,8 +1,10 @@
+#include "engine/core/FrameRate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -80,6 +82,25 @@ TEST(Time, DeltaTimeIsTheFixedStepInsideTheFixedStep) {
     }
     EXPECT_GE(w->fixed.size(), 12u) << "a quarter second holds twelve steps";
     EXPECT_EQ(w->afterFixedStep.size(), w->fixed.size());
+}
+
+TEST(FramePacer, SpacesFramesEvenlyAndStartsAgainAfterALateOne) {
+    Engine::FramePacer pacer;
+    struct Step {
+        double frameEnds;
+        int rate;
+        double wait;
+    } steps[] = {
+        {10.000, 60, 1.0 / 60},               // the first frame sets the beat
+        {10.020, 60, 2.0 / 60 - 0.020},       // a quick frame waits for its slot
+        {10.034, 60, 3.0 / 60 - 0.034},       // a little late: no rush, the beat holds
+        {10.500, 60, 1.0 / 60},               // far behind: the beat starts again
+        {10.510, 30, 1.0 / 60 + 1.0 / 30 - 0.010},
+        {10.600, 0, 0},                        // unpaced
+        {10.610, 60, 1.0 / 60},
+    };
+    for (const Step& s : steps)
+        EXPECT_NEAR(pacer.WaitAfterFrame(s.frameEnds, s.rate), std::max(s.wait, 0.0), 1e-9) << "at " << s.frameEnds;
 }
 
 TEST(Random, RangesAndSeeds) {
