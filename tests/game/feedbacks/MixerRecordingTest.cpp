@@ -1,6 +1,6 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/WavFile.h"
+#include "engine/platform/WavFile.h"
 #include "engine/core/Asset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
