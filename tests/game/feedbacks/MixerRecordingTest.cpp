@@ -1,10 +1,11 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/WavFile.h"
+#include "engine/audio/ClipSamples.h"
 #include "engine/core/Asset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/feedback/FeedbackSequence.h"
+#include "engine/platform/WavFile.h"
 #include "game/core/FindObjectOfType.h"
 #include "game/data/PlayerData.h"
 #include "game/ui/SettingsBar.h"
@@ -53,7 +54,7 @@ TEST(MixerRecording, TheVolleySoundPlaysAtTheVolleyCadence) {
     std::cout << "mixer output written to " << path << "\n";
     Engine::ClipSamples wav;
     std::string error;
-    ASSERT_TRUE(Engine::LoadWav(path, wav, error)) << error;
+    ASSERT_TRUE(Engine::LoadWav(path, wav.data, wav.channels, wav.frequency, error)) << error;
     EXPECT_EQ(wav.frames(), recorded.size() / 2);
 
     const std::vector<size_t> onsets = Onsets(wav.data, wav.channels, AudioModule::kRate / 20);
