@@ -153,6 +153,7 @@ TEST(SoundFeedback, VolumeAndPitchAreDrawnInTheirRanges) {
 
 TEST(SoundFeedback, TestPlayWithoutAClipSaysSo) {
     SoundRun run;
+    run.harness.ExpectErrors();
     SoundRig rig(Methods::Event);
     rig.feedback->label = "Coin";
     rig.feedback->Sfx = nullptr;
