@@ -10,10 +10,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/WindowDriver.h"
+#include "engine/services/PersistentFile.h"
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 namespace Engine {
@@ -21,7 +23,22 @@ namespace Engine {
 namespace {
 std::atomic<bool> g_Interrupted{false};
 
-void OnSignal(int) { g_Interrupted = true; }
+// The first signal ends the run gracefully (quitting saves); a second one ends a program that is stuck.
+void OnSignal(int signal) {
+    if (!g_Interrupted.exchange(true)) return;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Without SA_RESTART, so that a call waiting for the system returns when a signal arrives.
+void CatchSignal(int signal) {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+constexpr int kProgressNotSaved = 1;
 
 constexpr const char* kBootScene = "Boot";
 
@@ -63,6 +80,8 @@ int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
     while (!g_Interrupted && !runtime.quitRequested() && !TimeIsUp(o)) {
         float delta = 0;
         if (!driver.BeginFrame(delta)) break;
+        // A picture shows the same moment however slow the machine is.
+        if (wantShot) delta = 1.0f / 60;
         UpdatePause(runtime, driver, escPaused);
         runtime.Frame(delta);
         if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
@@ -84,6 +103,12 @@ int Run(const AppOptions& o) {
     Log::SetLevel(level);
     SetCurrentOptions(o);
     Input::Reset();
+    if (std::error_code ec; !o.remoteConfig.empty() && !std::filesystem::is_regular_file(o.remoteConfig, ec)) {
+        std::fprintf(stderr, "volleyrun: --remote-config %s: no such file\n", o.remoteConfig.c_str());
+        return 2;
+    }
+    if (std::string error; !PersistentFile::PrepareFolder(o.dataDir, error))
+        Log::Error("the persistent-data folder cannot be used (" + error + "); progress will not be saved");
 
     auto driver = ChooseDriver(o);
     if (!driver) return 2;
@@ -109,6 +134,7 @@ int Run(const AppOptions& o) {
         throw;
     }
     runtime.Quit();
+    if (status == 0 && PersistentFile::NewestWriteFailed()) status = kProgressNotSaved;
     if (o.stateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(HashRuntimeState(runtime)));
     std::fflush(stdout);
     return status;
@@ -128,8 +154,8 @@ int Main(int argc, char** argv) {
         return 0;
     }
     g_Interrupted = false;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    CatchSignal(SIGINT);
+    CatchSignal(SIGTERM);
     try {
         return Run(options);
     } catch (const ContentError& e) {

@@ -1,5 +1,8 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/ContentName.h"
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -9,29 +12,23 @@ namespace Engine {
 
 namespace {
 
+bool StartsWithDigit(const std::string& text) { return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])); }
+
+// Plain decimal only: no sign, blank, hexadecimal, inf or nan, and nothing left over.
 double ParseNumber(const std::string& option, const std::string& text) {
-    size_t used = 0;
     double v = 0;
-    try {
-        v = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    // Written so that nan fails too.
-    if (used != text.size() || !(v >= 0))
+    const char* end = text.data() + text.size();
+    const auto [used, fault] = std::from_chars(text.data(), end, v, std::chars_format::general);
+    if (!StartsWithDigit(text) || fault != std::errc() || used != end || !std::isfinite(v))
         throw std::invalid_argument(option + " needs a number of zero or more, got '" + text + "'");
     return v;
 }
 
 uint64_t ParseCount(const std::string& option, const std::string& text) {
-    size_t used = 0;
     uint64_t v = 0;
-    try {
-        v = std::stoull(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || text[0] == '-')
+    const char* end = text.data() + text.size();
+    const auto [used, fault] = std::from_chars(text.data(), end, v);
+    if (!StartsWithDigit(text) || fault != std::errc() || used != end)
         throw std::invalid_argument(option + " needs a whole number, got '" + text + "'");
     return v;
 }
@@ -52,7 +49,7 @@ std::string UsageText() {
            "  --input-script FILE    timed input (taps, drags, keys) as a JSON list\n"
            "  --trace-events         write every bus event to stderr, one line each\n"
            "  --screenshot FILE      render the frame at --at-seconds S to a PNG and quit\n"
-           "  --at-seconds S         game time of the screenshot (default 0)\n"
+           "  --at-seconds S         game time of the screenshot (default 0); until then each frame is 1/60 s\n"
            "  --seed N               seed of the random generator\n"
            "  --log-level L          info, warning, error, exception or none (default info)\n"
            "  --state-hash           print a hash of every scene object's state at exit\n"
@@ -84,7 +81,7 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
         if (auto f = flags.find(a); f != flags.end()) {
             *f->second = true;
         } else if (auto v = valued.find(a); v != valued.end()) {
-            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument(a + " needs a value");
             v->second(a, args[++i]);
         } else {
             throw std::invalid_argument("unknown option '" + a + "'");

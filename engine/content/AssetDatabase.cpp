@@ -61,8 +61,11 @@ std::vector<Asset*> AssetDatabase::LoadAll(const std::string& folder) {
     std::vector<std::string> paths;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return {};
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const fs::recursive_directory_iterator end;
+    for (fs::recursive_directory_iterator it(dir, ec); !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        std::error_code unreadable;
+        if (!entry.is_regular_file(unreadable) || entry.path().extension() != ".json") continue;
         // The walk starts under the root, so the path is relative to it as written; no need to resolve it.
         paths.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
     }

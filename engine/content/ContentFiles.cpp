@@ -41,15 +41,19 @@ std::string ContentPath(const std::string& relative) { return Cache().dir + "/" 
 bool ContentFileExists(const std::string& relative) {
     auto& known = Cache().exists;
     auto it = known.find(relative);
-    if (it == known.end()) it = known.emplace(relative, std::filesystem::is_regular_file(ContentPath(relative))).first;
+    if (it == known.end()) {
+        // A name too long for the system, a loop of links or a folder without access is simply no file.
+        std::error_code ec;
+        it = known.emplace(relative, std::filesystem::is_regular_file(ContentPath(relative), ec)).first;
+    }
     return it->second;
 }
 
 nlohmann::json ParseJson(const std::string& text, const std::string& file) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message already carries the line and column.
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors carry the line and column; a number out of range (1e999) is reported too.
         throw ContentError(file, "", "", std::string("malformed JSON: ") + e.what());
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/content/TypeNames.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace Engine::Content {
@@ -45,9 +46,10 @@ std::string JsonReader::FieldPath() const {
 }
 
 void JsonReader::Fail(const std::string& what) {
-    if (!m_Options.lenient) throw ContentError(m_Options.file, m_Options.objectPath, FieldPath(), what);
+    const std::string objectPath = m_Options.object ? m_Options.object->Path() : std::string();
+    if (!m_Options.lenient) throw ContentError(m_Options.file, objectPath, FieldPath(), what);
     std::string where = m_Options.file;
-    if (!m_Options.objectPath.empty()) where += (where.empty() ? "object " : ": object ") + m_Options.objectPath;
+    if (!objectPath.empty()) where += (where.empty() ? "object " : ": object ") + objectPath;
     const std::string field = FieldPath();
     if (!field.empty()) where += (where.empty() ? "field " : ": field ") + field;
     if (!where.empty()) where += ": ";

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Engine::Content {
 
 // Takes the local ids of scene and template files, which only the builder can resolve.
@@ -19,9 +23,9 @@ public:
 struct ReadOptions {
     // A member of the wrong JSON type keeps its current value, with a warning, and the rest loads.
     bool lenient = false;
-    // Named by messages.
+    // Named by messages; the object's path is only worked out for a message.
     std::string file;
-    std::string objectPath;
+    const GameObject* object = nullptr;
     // Put before field names in messages, e.g. "Spawner.".
     std::string fieldPrefix;
     // Without one, references to scene objects are an error; asset references always load directly.

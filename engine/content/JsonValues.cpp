@@ -104,12 +104,13 @@ bool Read(const json& j, bool& out, std::string& error) {
 bool Read(const json& j, int64_t& out, std::string& error) {
     if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
         return Expected(j, "a 64-bit integer", error);
-    // Writers that keep every number as a double send 2 as 2.0: a whole number is still an integer.
     if (j.is_number_float()) {
-        const double value = j.get<double>();
-        if (value != std::trunc(value) || value < -0x1p63 || value >= 0x1p63)
-            return Expected(j, "an integer", error);
-        out = static_cast<int64_t>(value);
+        // Other writers put whole numbers as 20.0; they are still the integer 20.
+        const double v = j.get<double>();
+        constexpr double kLimit = 9223372036854775808.0;  // 2^63
+        if (v != std::floor(v)) return Expected(j, "an integer", error);
+        if (v < -kLimit || v >= kLimit) return Expected(j, "a 64-bit integer", error);
+        out = static_cast<int64_t>(v);
         return true;
     }
     if (!j.is_number_integer()) return Expected(j, "an integer", error);

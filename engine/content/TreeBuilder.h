@@ -38,7 +38,7 @@ private:
         const RefType* type;
         PersistentCall* call;
         std::string id;
-        std::string objectPath;
+        const GameObject* owner;
         std::string fieldPath;
     };
 
@@ -49,10 +49,12 @@ private:
     // name, tag, layer and active of an entry (or an override's fields) onto the object.
     void ReadObjectKeys(const nlohmann::json& entry, GameObject& go);
     void ReadFields(const nlohmann::json& fields, Object& target, GameObject& owner, const std::string& prefix);
-    void RegisterId(const nlohmann::json& entry, Object& target, const std::string& objectPath);
+    void RegisterId(const nlohmann::json& entry, Object& target, const GameObject& owner);
     Object* Choose(Object* target, const RefType& type) const;
     Object* ChooseCallTarget(Object* target, const std::string& method) const;
-    [[noreturn]] void Fail(const std::string& objectPath, const std::string& field, const std::string& what) const;
+    // `at` is the object the message names (none for the file itself); its path is only worked out here,
+    // so building stays linear in the number of objects however deep they nest.
+    [[noreturn]] void Fail(const GameObject* at, const std::string& field, const std::string& what) const;
 
     std::string m_File;
     Scene* m_Scene;

@@ -56,8 +56,11 @@ ScriptEvent ReadEvent(const nlohmann::json& j, const std::string& file, size_t i
         e.kind = ScriptEvent::Kind::Drag;
         e.from = ReadTarget(d["from"], file, index, "drag from");
         e.to = ReadPoint(d["to"], file, index, "drag to");
-        e.seconds = d.value("seconds", 0.0);
-        if (e.seconds < 0) Fail(file, index, "drag seconds must not be negative");
+        if (d.contains("seconds")) {
+            if (!d["seconds"].is_number() || d["seconds"].get<double>() < 0)
+                Fail(file, index, "drag \"seconds\" must be a number of zero or more");
+            e.seconds = d["seconds"].get<double>();
+        }
     } else if (j.contains("key")) {
         e.kind = ScriptEvent::Kind::Key;
         if (!j["key"].is_string()) Fail(file, index, "key must be a key name");
@@ -93,6 +96,8 @@ std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::st
     } catch (const nlohmann::json::parse_error& e) {
         throw InputScriptError("input script " + file + ": malformed JSON at byte " + std::to_string(e.byte) +
                                ": " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        throw InputScriptError("input script " + file + ": malformed JSON: " + e.what());
     }
     if (!j.is_array()) throw InputScriptError("input script " + file + ": must be a JSON list of timed events");
     std::vector<ScriptEvent> events;

@@ -6,7 +6,7 @@
 namespace Engine {
 template <class T>
 class LiveList;
-}  // namespace Engine
+}
 
 namespace Engine::Render {
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -25,31 +24,69 @@ std::string UtcNow() {
     return text;
 }
 
-// One run's record of calls; a module so that every runtime starts with none.
+// One run's record of calls; a module so that every runtime starts with none. The file stays open for
+// the run and each line is flushed as it is written.
 class AnalyticsRecord final : public Module {
 public:
+    ~AnalyticsRecord() override { Close(); }
+
     void Add(nlohmann::ordered_json line) {
-        Append(line);
-        m_Calls.push_back(std::move(line));
+        Append(line.dump() + '\n');
+        if (m_Recent.size() == AnalyticsService::kRecentCalls) m_Recent.pop_front();
+        m_Recent.push_back(std::move(line));
     }
-    const std::vector<nlohmann::ordered_json>& calls() const { return m_Calls; }
+    const std::deque<nlohmann::ordered_json>& calls() const { return m_Recent; }
 
 private:
-    void Append(const nlohmann::ordered_json& line) {
-        const std::string& dir = Runtime::Get().options().dataDir;
-        if (dir.empty() || m_FileFailed) return;
-        const std::filesystem::path file = std::filesystem::path(dir) / AnalyticsService::kFileName;
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        std::ofstream out(file, std::ios::app);
-        out << line.dump() << '\n';
-        out.close();
-        if (out) return;
-        m_FileFailed = true;
-        Log::Warning("analytics: cannot write " + file.string() + "; calls are kept in memory only");
+    void Append(const std::string& text) {
+        if (m_FileFailed || (!m_File && !Open())) return;
+        if (m_Size > 0 && m_Size + text.size() > AnalyticsService::kRotateBytes && !Rotate()) return;
+        if (std::fwrite(text.data(), 1, text.size(), m_File) == text.size() && std::fflush(m_File) == 0) {
+            m_Size += text.size();
+            return;
+        }
+        Fail();
     }
 
-    std::vector<nlohmann::ordered_json> m_Calls;
+    bool Open() {
+        const std::string& dir = Runtime::Get().options().dataDir;
+        if (dir.empty()) return false;
+        m_Path = (std::filesystem::path(dir) / AnalyticsService::kFileName).string();
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        m_File = std::fopen(m_Path.c_str(), "ae");
+        if (!m_File) return Fail();
+        std::fseek(m_File, 0, SEEK_END);
+        const long size = std::ftell(m_File);
+        m_Size = size > 0 ? static_cast<size_t>(size) : 0;
+        return true;
+    }
+
+    // The full file becomes analytics.1.jsonl, replacing the one before it.
+    bool Rotate() {
+        Close();
+        const std::filesystem::path path(m_Path);
+        const std::string older = (path.parent_path() / AnalyticsService::kOlderFileName).string();
+        if (std::rename(m_Path.c_str(), older.c_str()) != 0) return Fail();
+        return Open();
+    }
+
+    bool Fail() {
+        Close();
+        m_FileFailed = true;
+        Log::Warning("analytics: cannot write " + m_Path + "; calls are kept in memory only");
+        return false;
+    }
+
+    void Close() {
+        if (m_File) std::fclose(m_File);
+        m_File = nullptr;
+    }
+
+    std::deque<nlohmann::ordered_json> m_Recent;
+    std::FILE* m_File = nullptr;
+    std::string m_Path;
+    size_t m_Size = 0;
     bool m_FileFailed = false;
 };
 VR_REGISTER_MODULE(AnalyticsRecord, 900);
@@ -78,8 +115,8 @@ void AnalyticsService::Transaction(const std::string& type, int32_t level, int64
            {{"type", type}, {"level", level}, {"amount", amount}, {"final_amount", finalAmount}, {"source", source}});
 }
 
-const std::vector<nlohmann::ordered_json>& AnalyticsService::Calls() {
-    static const std::vector<nlohmann::ordered_json> none;
+const std::deque<nlohmann::ordered_json>& AnalyticsService::Calls() {
+    static const std::deque<nlohmann::ordered_json> none;
     if (!Runtime::Exists()) return none;
     const AnalyticsRecord* record = Runtime::Get().GetModule<AnalyticsRecord>();
     return record ? record->calls() : none;

@@ -22,11 +22,11 @@ void Warn(const std::string& file, const std::string& fault) {
     Log::Warning("remote configuration " + file + ": " + fault + "; every key answers its default");
 }
 
-// "parse error at line 2, column 5: …" without the library's own prefix.
-std::string Describe(const nlohmann::json::parse_error& e) {
+// "parse error at line 2, column 5: …" or "number overflow parsing '1e999'" without the library's own prefix.
+std::string Describe(const nlohmann::json::exception& e) {
     const std::string what = e.what();
-    const size_t start = what.find("parse error");
-    return start == std::string::npos ? what : what.substr(start);
+    const size_t end = what.starts_with("[json.exception.") ? what.find("] ") : std::string::npos;
+    return end == std::string::npos ? what : what.substr(end + 2);
 }
 
 // Line and column of the first character that is not white space.
@@ -52,18 +52,7 @@ std::optional<nlohmann::json> ReadSource(const std::string& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        Warn(file, Describe(e));
-        return std::nullopt;
-    }
-    if (!doc.is_object()) {
-        Warn(file, "at " + FirstValuePosition(text.str()) + ": expected an object of configuration keys");
-        return std::nullopt;
-    }
-    return doc;
+    return RemoteConfigService::ParseSource(text.str(), file);
 }
 
 // One run's configuration, read on first use; a module so that every runtime reads its own.
@@ -97,12 +86,31 @@ private:
 VR_REGISTER_MODULE(RemoteConfigSource, 900);
 }  // namespace
 
+std::optional<nlohmann::json> RemoteConfigService::ParseSource(const std::string& text, const std::string& file) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        Warn(file, Describe(e));
+        return std::nullopt;
+    }
+    if (!doc.is_object()) {
+        Warn(file, "at " + FirstValuePosition(text) + ": expected an object of configuration keys");
+        return std::nullopt;
+    }
+    return doc;
+}
+
+std::string RemoteConfigService::Answer(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
 std::string RemoteConfigService::Get(const std::string& key, const std::string& def) {
     if (!Runtime::Exists()) return def;
     RemoteConfigSource* source = Runtime::Get().GetModule<RemoteConfigSource>();
     const nlohmann::json* value = source ? source->Find(key) : nullptr;
     if (!value) return def;
-    return value->is_string() ? value->get<std::string>() : value->dump();
+    return Answer(*value);
 }
 
 std::vector<std::string> RemoteConfigService::Keys() {

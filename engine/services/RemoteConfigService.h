@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,10 @@ public:
     static std::string Get(const std::string& key, const std::string& def);
     // Every key the configuration holds, in name order; none without a usable file.
     static std::vector<std::string> Keys();
+    // The configuration a source file's text holds, or nothing after the warning.
+    static std::optional<nlohmann::json> ParseSource(const std::string& text, const std::string& file);
+    // The text a key's value is handed over as.
+    static std::string Answer(const nlohmann::json& value);
 };
 
 }  // namespace Engine

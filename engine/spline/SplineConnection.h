@@ -34,7 +34,7 @@ private:
     void Leave();
 
     std::vector<SplineControlPointRef> m_Points;
-    bool m_Joined = false;  // between OnEnable and OnDisable
+    bool m_Joined = false;
 };
 
 // The hook a follower asks, on reaching a connection, which control point to continue on.

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace Engine {
+class PersistentFile;
 class Transform;
 }
 
@@ -20,13 +21,19 @@ public:
 
     void Reflect(Engine::Reflector& r) override;
 
-    // A file that does not load is kept aside as data.json.corrupt and the backup is tried; without a
-    // usable file the record starts fresh. Nothing is written here.
+    // A file that does not load is kept aside as data.json.corrupt (.2, .3 … when that name is taken) and
+    // the backup is tried; without a usable file the record starts fresh. A file that cannot be read at
+    // all (no permission, an I/O error, not a regular file) is left alone and nothing is saved this run.
+    // Stale temporaries of killed saves go; nothing else is written here.
     void LoadData();
-    // Replaces the record by a deep copy of itself, then writes it. A save that fails leaves the file as
-    // it was and logs one error; the next save tries again.
+    // Replaces the record by a deep copy of itself, then writes it, once LoadData has settled the record.
+    // A save that fails leaves the file as it was and logs one error; the next save tries again.
     void SaveData();
     void ResetData();
+    // The record a save file's text holds, or null with the fault. Blank text stands for a fresh record;
+    // a member of the wrong type keeps its default with a warning.
+    static std::shared_ptr<Local::GameData> ParseRecord(const std::string& text, const std::string& file,
+                                                        std::string& fault);
 
     // Each reports an analytics transaction; nothing checks the balance.
     void IncreaseCoin(int64_t _amount, const std::string& _source);
@@ -48,9 +55,20 @@ public:
     std::shared_ptr<Local::GameData> m_Data = std::make_shared<Local::GameData>();
 
 private:
+    enum class LoadState { NotLoaded, Loaded, Unreadable };
+    enum class Outcome { Loaded, Damaged, Unreadable };
+
     static std::string FilePath();
     void StartFresh();
+    void Take(std::shared_ptr<Local::GameData> record, const std::string& message);
+    void RefuseToSave(const std::string& fault);
+    Outcome TryLoad(const Engine::PersistentFile& file, const std::string& message);
+    void SkipSave();
     void AddInGameCoin(int64_t _amount);
+
+    LoadState m_LoadState = LoadState::NotLoaded;
+    bool m_RefusalReported = false;
+    std::string m_LastFault;
 };
 
 }  // namespace Corvane::Data

@@ -3,6 +3,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utilities.h"
+#include "game/data/CoinMath.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/PlayerData.h"
 #include <algorithm>
@@ -18,17 +19,20 @@ constexpr float kUIEffectDelay = 1.0f;
 
 void PlayerData::IncreaseCoin(int64_t _amount, const std::string& _source) {
     int64_t& balance = m_Data->m_Currencies.m_Coin.m_Value;
-    balance += _amount;
+    balance = AddCoins(balance, _amount);
     AnalyticsService::Transaction("coin", LevelNumber(), _amount, balance, _source);
 }
 
 void PlayerData::DecreaseCoin(int64_t _amount, const std::string& _source) {
     int64_t& balance = m_Data->m_Currencies.m_Coin.m_Value;
-    balance -= _amount;
-    AnalyticsService::Transaction("coin", LevelNumber(), -_amount, balance, _source);
+    balance = SubtractCoins(balance, _amount);
+    AnalyticsService::Transaction("coin", LevelNumber(), SubtractCoins(0, _amount), balance, _source);
 }
 
-void PlayerData::AddInGameCoin(int64_t _amount) { m_Data->m_InGameCurrencies.m_Coin.m_Value += _amount; }
+void PlayerData::AddInGameCoin(int64_t _amount) {
+    int64_t& coins = m_Data->m_InGameCurrencies.m_Coin.m_Value;
+    coins = AddCoins(coins, _amount);
+}
 
 void PlayerData::IncreaseInGameCoin(int64_t _amount, const std::string& _source, bool _isUIEffectActive,
                                     Engine::Transform* _uiEffectStartTransform) {

@@ -8,7 +8,9 @@ namespace Corvane::Managers {
 VR_REGISTER_COMPONENT(LevelManager);
 
 void LevelManager::Reflect(Engine::Reflector& r) {
+    r.Field("m_Light_1", m_Light_1);
     r.Field("m_VerticalFog", m_VerticalFog);
+    r.Field("m_Runner", m_Runner);
     r.Field("m_PoolObjectsContainer", m_PoolObjectsContainer);
     r.Field("m_KnuckleIndex", m_KnuckleIndex);
 }

@@ -1,14 +1,16 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/render/Light.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/core/SingletonComponent.h"
+#include "game/runner/Runner.h"
 #include <cstdint>
 #include <vector>
 
 namespace Corvane::Managers {
 
-// The hub of a level scene: where gameplay finds the level's pool container, its vertical fog and
-// its virtual cameras.
+// The hub of a level scene: where gameplay finds the level's runner, its pool container, its main
+// light, its vertical fog and its virtual cameras.
 class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
     VR_COMPONENT(LevelManager)
 public:
@@ -19,7 +21,9 @@ public:
     // camera of the list (all of them when it is not listed).
     void SelectCamera(Engine::VirtualCamera* cam, float delay);
 
+    Engine::Ref<Engine::Light> m_Light_1;
     Engine::Ref<Engine::GameObject> m_VerticalFog;
+    Engine::Ref<Game::Runner> m_Runner;
     Engine::Ref<Engine::Transform> m_PoolObjectsContainer;
     // How many of the weapon's knuckle points the ring gates of this level have taken.
     int32_t m_KnuckleIndex = 0;

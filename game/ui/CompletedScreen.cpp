@@ -2,9 +2,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/EventManager.h"
 #include "game/core/Utilities.h"
+#include "game/data/CoinMath.h"
 #include "game/data/LocalVariables.h"
 #include "game/data/PlayerData.h"
 #include "game/game_flow/GameManager.h"
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Corvane::UI {
@@ -86,7 +89,7 @@ void CompletedScreen::OnChanceMeterRewardClaimed(int64_t reward) { StartReward(r
 void CompletedScreen::StartReward(int64_t reward) {
     // The next-level action banks the level's coins: raise them to the reward so that the amount
     // counted here is the amount banked.
-    const int64_t bonus = reward - LevelCoins();
+    const int64_t bonus = Data::SubtractCoins(reward, LevelCoins());
     if (bonus > 0)
         PlayerData::Instance()->IncreaseInGameCoin(bonus, kBonusSource, false, nullptr);
     Plugins::RewardAnimator::RewardAnimator* animator = m_RewardAnimator.Get();
@@ -119,7 +122,7 @@ void CompletedScreen::CountBalanceUp(int64_t reward) {
     Core::UI::CurrencyBar* bar = m_CurrencyBar.Get();
     if (!bar) return;
     const int64_t balance = Balance();
-    bar->UpdateCurrency(balance, balance + reward);
+    bar->UpdateCurrency(balance, Data::AddCoins(balance, reward));
 }
 
 void CompletedScreen::SetNextButtonActive(bool active) {

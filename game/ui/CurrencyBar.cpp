@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/Utilities.h"
+#include "game/data/CoinMath.h"
 #include "game/data/PlayerData.h"
 #include <algorithm>
 #include <string>
@@ -66,7 +67,7 @@ void CurrencyBar::UpdateCurrency(bool lerp) {
     if (Currency == target) return SetCurrencyText(Currency);
     const double speed = std::clamp(static_cast<double>(m_IncreaseSpeed), 0.0, 1.0);
     // Counting up aims one past the target, or truncation would stop one short of it.
-    const double aim = static_cast<double>(Currency > target ? target : target + 1);
+    const double aim = static_cast<double>(Currency > target ? target : Corvane::Data::AddCoins(target, 1));
     const double eased = static_cast<double>(Currency) + (aim - static_cast<double>(Currency)) * speed;
     auto next = static_cast<int64_t>(eased);
     // A small remainder times a slow speed truncates to no move at all: step one coin instead.
@@ -84,7 +85,7 @@ Engine::Routine CurrencyBar::DOUpdate(int64_t currentCurrency, int64_t targetCur
     const float span = static_cast<float>(targetCurrency) - from;
     float t = 0;
     while (t < kDOUpdateEnd) {
-        SetCurrencyText(static_cast<int64_t>(from + span * std::clamp(t, 0.0f, 1.0f)));
+        SetCurrencyText(Corvane::Data::CoinsFromFloat(from + span * std::clamp(t, 0.0f, 1.0f)));
         t += m_IncreaseSpeed * Engine::Time::deltaTime();
         co_await Engine::Wait::NextFrame();
     }

@@ -39,23 +39,40 @@ int Picture::CountNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance
     return Count(x0, y0, x1, y1, [&](Rgb p) { return Near(p, colour, tolerance); });
 }
 
+std::string VirtualDisplayLock() { return (std::filesystem::temp_directory_path() / "volleyrun-xvfb.lock").string(); }
+
 bool CanShootPictures() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
-bool ShootScene(const std::string& scene, double seconds, const std::filesystem::path& dir, std::string& log) {
+namespace {
+// Runs the program with `arguments` and a screenshot of game time `seconds` into `dir`/shot.png.
+bool Shoot(const std::string& arguments, double seconds, const std::filesystem::path& dir, std::string& log) {
     std::filesystem::create_directories(dir);
     const auto png = dir / "shot.png";
     const auto logFile = dir / "log.txt";
     // The system's GL and D-Bus libraries keep a few allocations until exit; they are not ours.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + std::string(VR_PROGRAM) + "' --scene " +
-                                scene + " --screenshot '" + png.string() + "' --at-seconds " + std::to_string(seconds) +
-                                " --log-level warning --data-dir '" + dir.string() + "' > '" + logFile.string() +
-                                "' 2>&1";
+    // xvfb-run -a picks its display number racily, so pictures taken by parallel tests queue on a lock.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 flock '" + VirtualDisplayLock() + "' xvfb-run -a '" +
+                                std::string(VR_PROGRAM) + "' " + arguments + " --screenshot '" + png.string() +
+                                "' --at-seconds " + std::to_string(seconds) + " --log-level warning --data-dir '" +
+                                dir.string() + "' > '" + logFile.string() + "' 2>&1";
     const bool ok = std::system(command.c_str()) == 0;
     std::ifstream in(logFile);
     std::stringstream s;
     s << in.rdbuf();
     log = s.str();
     return ok;
+}
+}  // namespace
+
+bool ShootScene(const std::string& scene, double seconds, const std::filesystem::path& dir, std::string& log) {
+    return Shoot("--scene " + scene, seconds, dir, log);
+}
+
+bool ShootGame(const std::string& inputScript, double seconds, const std::filesystem::path& dir, std::string& log) {
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "input.json";
+    std::ofstream(script) << inputScript;
+    return Shoot("--input-script '" + script.string() + "'", seconds, dir, log);
 }
 
 }  // namespace Test

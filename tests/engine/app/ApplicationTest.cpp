@@ -7,7 +7,10 @@
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +44,17 @@ public:
     }
 };
 
+// Tells the pipe it got there, then waits for ever, as a program stuck in a system call would.
+struct StuckInUpdate : Engine::Component {
+    VR_COMPONENT(StuckInUpdate)
+public:
+    static inline int signalPipe = -1;
+    void Update() override {
+        if (::write(signalPipe, "x", 1) != 1) std::_Exit(91);
+        for (;;) ::pause();
+    }
+};
+
 struct RunResult {
     int status;
     std::string out;
@@ -67,6 +81,7 @@ std::vector<std::string> WalkArgs(const char* seed) {
 VR_REGISTER_COMPONENT(RandomWalker);
 VR_REGISTER_COMPONENT(QuitWitness);
 VR_REGISTER_COMPONENT(FrameQuitter);
+VR_REGISTER_COMPONENT(StuckInUpdate);
 
 namespace {
 
@@ -101,6 +116,7 @@ TEST(Application, FaultsEndWithStatusTwoAndOneMessage) {
         {{"--headless", "--content-dir", ::Test::FixtureDir("app"), "--scene", "Quitter", "--input-script", script},
          "bad-script.json: entry 0"},
         {{"--headless", "--log-level", "chatty"}, "--log-level"},
+        {{"--headless", "--remote-config", testing::TempDir() + "/no-such-remote.json"}, "no-such-remote.json"},
     };
     for (const Case& c : cases) {
         const RunResult run = RunProgram(c.args);
@@ -132,6 +148,36 @@ TEST(Application, AHeadlessRunWithoutALimitKeepsToRealTime) {
     const double pacedSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     ASSERT_EQ(paced.status, 0) << paced.err;
     EXPECT_GE(pacedSeconds, 29.0 / 60);
+}
+
+TEST(Application, ASecondSignalEndsAProgramThatIsStuck) {
+    std::string content = ::Test::FixtureDir("app");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        ::alarm(20);
+        StuckInUpdate::signalPipe = fds[1];
+        char* argv[] = {const_cast<char*>("volleyrun"), const_cast<char*>("--headless"),
+                        const_cast<char*>("--content-dir"), content.data(),
+                        const_cast<char*>("--scene"), const_cast<char*>("Stuck"),
+                        const_cast<char*>("--log-level"), const_cast<char*>("none")};
+        std::_Exit(Engine::Main(8, argv));
+    }
+    ::close(fds[1]);
+    char got = 0;
+    const bool reached = ::read(fds[0], &got, 1) == 1;
+    ::close(fds[0]);
+    if (!reached) ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(reached) << "the child never reached its update";
+    ::kill(child, SIGTERM);
+    ::usleep(100000);
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM) << "not ended by the alarm of a program that stayed stuck";
 }
 
 }  // namespace

@@ -30,8 +30,14 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad{
         {"--frobnicate"}, {"--seconds"}, {"--seconds", "soon"}, {"--seconds", "-1"}, {"--seconds", "nan"},
-        {"--seed", "-3"}, {"--frames", "1.5"}, {"--at-seconds", "1"}};
-    for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args), std::invalid_argument) << args[0];
+        {"--seed", "-3"}, {"--frames", "1.5"}, {"--at-seconds", "1"},
+        // Empty values and numbers in any but the plain decimal form.
+        {"--data-dir", ""}, {"--seconds", ""}, {"--remote-config", ""}, {"--frames", " -1"}, {"--frames", " 5"},
+        {"--seed", "0x1"}, {"--frames", "18446744073709551616"}, {"--seconds", "inf"}, {"--seconds", "1e999"},
+        {"--seconds", "+1"}, {"--seconds", "0x1p3"}, {"--seconds", "2 "}};
+    for (const auto& args : bad)
+        EXPECT_THROW(ParseCommandLine(args), std::invalid_argument) << args[0] << " '" << args.back() << "'";
+    EXPECT_EQ(ParseCommandLine({"--seconds", "1.5e1"}).seconds, 15.0);
 }
 
 TEST(CommandLine, DataFolderFollowsXdgThenHome) {

@@ -1,5 +1,7 @@
 #include "engine/content/Json.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "tests/engine/content/ContentTypes.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
@@ -197,8 +199,10 @@ TEST_F(JsonForm, StrictReadNamesFileObjectAndFieldOfAWrongTypedMember) {
         {R"({"count": "three"})", "field count", "expected an integer, found string"},
         {R"({"count": 1.5})", "field count", "expected an integer"},
         {R"({"count": 4294967296.0})", "field count", "expected a 32-bit integer"},
-        {R"({"count": 1e300})", "field count", "expected an integer"},
+        {R"({"count": 1e300})", "field count", "expected a 64-bit integer"},
         {R"({"count": 4294967296})", "field count", "expected a 32-bit integer"},
+        {R"({"count": 4294967296.0})", "field count", "expected a 32-bit integer"},
+        {R"({"big": 1e19})", "field big", "expected a 64-bit integer"},
         {R"({"flag": 1})", "field flag", "expected true or false"},
         {R"({"v3": [1, 2]})", "field v3", "expected a vector"},
         {R"({"stats": [{"label": "ok"}, {"amount": "x"}]})", "field stats[1].amount", "expected an integer"},
@@ -211,11 +215,14 @@ TEST_F(JsonForm, StrictReadNamesFileObjectAndFieldOfAWrongTypedMember) {
         {R"({"target": "someone"})", "field target", "needs a scene or template file"},
         {R"({"onHit": {"calls": [{"target": 5, "method": "Hit"}]}})", "field onHit[0]", "target as an id"},
     };
+    Engine::SceneManager::CreateScene("Main");
+    Engine::GameObject* child = Engine::GameObject::Create("Child");
+    child->transform()->SetParent(Engine::GameObject::Create("Root")->transform());
     for (const auto& c : cases) {
         Probe fresh;
         Content::ReadOptions options;
         options.file = "save.json";
-        options.objectPath = "Root/Child";
+        options.object = child;
         try {
             Content::FromJsonString(c.json, fresh, options);
             ADD_FAILURE() << "no error for " << c.json;

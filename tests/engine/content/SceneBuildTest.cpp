@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/content/ContentTypes.h"
+#include "tests/engine/content/TempContent.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -123,6 +124,10 @@ TEST_F(SceneBuild, StrictErrorsNameFileObjectAndField) {
         {"BadLayerName", "scenes/BadLayerName.json: object Root: field layer: unknown layer NoSuchLayer"},
         {"BadObjectsNotAList", "scenes/BadObjectsNotAList.json: field objects: expected a list"},
         {"NoSuchScene", "scenes/NoSuchScene.json: file not found"},
+        {"BadNumberOutOfRange", "scenes/BadNumberOutOfRange.json: malformed JSON: "
+                                "[json.exception.out_of_range.406] number overflow parsing '1e999'"},
+        {"BadLongTemplateName", "scenes/BadLongTemplateName.json: object Root: field template: unknown template xxx"},
+        {"BadLongAssetName", "scenes/BadLongAssetName.json: object Root: field Probe.settings: no asset yyy"},
     };
     for (const auto& c : cases) {
         try {
@@ -138,6 +143,40 @@ TEST_F(SceneBuild, StrictErrorsNameFileObjectAndField) {
         }
     }
     EXPECT_TRUE(Journal().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A scene of `depth` objects, each the only child of the one before; the deepest has `innermost`.
+std::string NestedScene(int depth, const std::string& innermost) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N)" + std::to_string(i) + R"(", "children": [)";
+    text += innermost;
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+TEST(DeepScene, ThousandsOfNestedObjectsLoadAndAFaultNamesTheWholePath) {
+    constexpr int kDepth = 3000;
+    ContentTest::TempContent content("deep");
+    content.Write("scenes/Deep.json", NestedScene(kDepth, R"({"name": "Leaf"})"));
+    content.Write("scenes/DeepFault.json", NestedScene(kDepth, R"({"name": "Leaf", "components": [{"type": "Nope"}]})"));
+    ::Test::Harness harness(content.dir());
+    SceneManager::LoadScene("Deep");
+    std::string path;
+    for (int i = 0; i < kDepth; ++i) path += "N" + std::to_string(i) + "/";
+    path += "Leaf";
+    ASSERT_NE(GameObject::Find("Leaf"), nullptr);
+    EXPECT_EQ(GameObject::Find("Leaf")->Path(), path);
+    try {
+        SceneManager::LoadScene("DeepFault");
+        ADD_FAILURE() << "no error";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("object " + path + ": field components[0]: unknown component type Nope"),
+                  std::string::npos);
+    }
 }
 
 }  // namespace

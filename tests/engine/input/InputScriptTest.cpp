@@ -39,6 +39,9 @@ TEST(InputScript, FaultsNameTheFileAndTheEntry) {
         {R"([{"t": 1, "tap": [1]}])", "entry 0: tap must be"},
         {R"([{"t": 1, "key": "Hyper"}])", "unknown key 'Hyper'"},
         {R"([{"t": 0, "tap": [1, 2]}, {"t": 1, "jump": true}])", "entry 1: needs one of"},
+        {R"([{"t": 1e999, "tap": [1, 2]}])", "malformed JSON"},
+        {R"([{"t": 1, "drag": {"from": [1, 2], "to": [3, 4], "seconds": "0.5"}}])", "entry 0: drag \"seconds\""},
+        {R"([{"t": 1, "drag": {"from": [1, 2], "to": [3, 4], "seconds": -1}}])", "entry 0: drag \"seconds\""},
     };
     for (const Case& c : cases) {
         try {

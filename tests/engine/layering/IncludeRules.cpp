@@ -37,9 +37,23 @@ const DirectionTable& GameFolders() {
         {"game/upgrades", {"game/core", "game/data"}},
         {"game/feedbacks", {"game/core", "game/data"}},
         {"game/game_flow", {"game/core", "game/data", "game/upgrades"}},
+        {"game/runner", {"game/core", "game/data", "game/upgrades", "game/feedbacks"}},
+        {"game/shooting", {"game/core", "game/data", "game/upgrades", "game/feedbacks"}},
+        {"game/track", {"game/core", "game/data", "game/upgrades", "game/feedbacks"}},
+        {"game/level", {"game/core", "game/data", "game/upgrades", "game/feedbacks"}},
+        {"game/simulation", {"game/core", "game/data", "game/upgrades", "game/feedbacks"}},
         {"game/ui", {"game/core", "game/data", "game/upgrades", "game/feedbacks", "game/game_flow"}},
     };
     return table;
+}
+
+const std::vector<std::set<std::string>>& GameBands() {
+    // The level in play: the level manager holds the runner, the runner carries the shooter, bullets
+    // hand themselves to track objects and track objects change the shooter and the runner.
+    static const std::vector<std::set<std::string>> bands{
+        {"game/game_flow", "game/runner", "game/shooting", "game/track", "game/level", "game/simulation"},
+    };
+    return bands;
 }
 
 namespace {
@@ -137,6 +151,23 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
     return out;
 }
 
+namespace {
+
+// The band a folder belongs to, or null.
+const std::set<std::string>* BandOf(const std::string& module) {
+    for (const auto& band : GameBands())
+        if (band.count(module)) return &band;
+    return nullptr;
+}
+
+// One node per band in the include graph, so the bands' order is checked as a whole.
+std::string NodeOf(const std::string& module) {
+    const std::set<std::string>* band = BandOf(module);
+    return band ? *band->begin() : module;
+}
+
+}  // namespace
+
 std::vector<std::string> Violations(const std::vector<Include>& includes) {
     std::vector<std::string> out;
     Graph graph;
@@ -155,7 +186,8 @@ std::vector<std::string> Violations(const std::vector<Include>& includes) {
         const DirectionTable* table = TableOf(from);
         // Game code may include any engine module; only its own folders are ordered.
         if (!table || to.empty() || to == from || TableOf(to) != table) continue;
-        graph[from].insert(to);
+        if (const auto* band = BandOf(from); band && band->count(to)) continue;
+        graph[NodeOf(from)].insert(NodeOf(to));
         auto row = table->find(from);
         if (row == table->end()) out.push_back(where + ": " + from + " has no row in the layering table");
         else if (!row->second.count(to)) out.push_back(where + ": " + from + " may not include " + to);

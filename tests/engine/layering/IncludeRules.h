@@ -13,6 +13,9 @@ using DirectionTable = std::map<std::string, std::set<std::string>>;
 // The architecture written down: each module below may include only the modules it lists.
 const DirectionTable& EngineModules();
 const DirectionTable& GameFolders();
+// Game folders that make one layer: they may include each other, and the rest of the order treats
+// them as one.
+const std::vector<std::set<std::string>>& GameBands();
 
 struct Include {
     std::string file;    // relative to the scanned root, as "engine/core/Runtime.cpp"

@@ -34,7 +34,7 @@ TEST(Layering, PlantedBadIncludesAreEachReported) {
         "game/ui/Score.cpp:2 includes SDL.h: game code never includes SDL, OpenGL, Bullet, ImGui or stb",
         "game/ui/Score.cpp:3 includes btBulletDynamicsCommon.h: game code never includes",
         "game/data/Save.cpp:2 includes game/ui/Score.h: game/data may not include game/ui",
-        "engine/terrain/Terrain.h:2 includes engine/core/Math.h: engine/terrain has no row in the layering table",
+        "engine/hologram/Spline.h:2 includes engine/core/Math.h: engine/hologram has no row in the layering table",
     };
     for (const char* line : expected) EXPECT_NE(report.find(line), std::string::npos) << line << "\nin:\n" << report;
     EXPECT_EQ(violations.size(), std::size(expected)) << report;

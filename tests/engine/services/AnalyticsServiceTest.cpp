@@ -107,4 +107,25 @@ TEST_F(AnalyticsRun, WithoutADataFolderCallsStayInMemory) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(AnalyticsRun, AFullFileBecomesTheOlderFileAndMemoryKeepsOnlyTheNewestCalls) {
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / AnalyticsService::kOlderFileName) << "the run before last\n";
+    const fs::path file = dataDir / AnalyticsService::kFileName;
+    std::ofstream(file) << "{}\n";
+    fs::resize_file(file, AnalyticsService::kRotateBytes - 10);
+    StartRun(dataDir);
+    AnalyticsService::LevelStarted(1);
+    EXPECT_EQ(fs::file_size(dataDir / AnalyticsService::kOlderFileName), AnalyticsService::kRotateBytes - 10);
+    ASSERT_EQ(FileLines().size(), 1u);
+    EXPECT_EQ(FileLines()[0]["level"], 1);
+
+    for (int level = 2; level <= 1000; ++level) AnalyticsService::LevelStarted(level);
+    EXPECT_EQ(FileLines().size(), 1000u) << "every call is in the file";
+    const auto& calls = AnalyticsService::Calls();
+    ASSERT_EQ(calls.size(), AnalyticsService::kRecentCalls);
+    EXPECT_EQ(calls.back()["level"], 1000);
+    EXPECT_EQ(calls.front()["level"], 1000 - static_cast<int>(AnalyticsService::kRecentCalls) + 1);
+    EXPECT_TRUE(warnings.empty());
+}
+
 }  // namespace AnalyticsTest

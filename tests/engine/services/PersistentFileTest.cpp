@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 using Engine::PersistentFile;
 namespace fs = std::filesystem;
@@ -55,16 +56,65 @@ TEST_F(Files, AnEmptyFileDoesNotReplaceTheBackup) {
     EXPECT_EQ(Text(file.backupPath()), "good");
 }
 
-TEST_F(Files, MoveAsideReplacesAnOlderFileOfThatName) {
+TEST_F(Files, MoveAsideKeepsEveryOlderFileAndTakesTheNextFreeNumber) {
+    const PersistentFile file((folder / "data.json").string());
+    std::string aside, error;
+    std::ofstream(file.path() + ".corrupt") << "older";
+    for (const char* text : {"second", "third"}) {
+        ASSERT_TRUE(file.Write(text, error)) << error;
+        ASSERT_TRUE(file.MoveAside(".corrupt", aside, error)) << error;
+        EXPECT_FALSE(file.Exists());
+    }
+    EXPECT_EQ(aside, file.path() + ".corrupt.3");
+    EXPECT_EQ(Text(file.path() + ".corrupt"), "older");
+    EXPECT_EQ(Text(file.path() + ".corrupt.2"), "second");
+    EXPECT_EQ(Text(file.path() + ".corrupt.3"), "third");
+    EXPECT_FALSE(file.MoveAside(".corrupt", aside, error));
+    EXPECT_NE(error.find(file.path()), std::string::npos) << error;
+}
+
+TEST_F(Files, OnlyRegularFilesAreReadAndNothingWaitsForAWriter) {
+    const fs::path fifo = folder / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(folder / "folder.json");
+    for (const fs::path& path : {fifo, folder / "folder.json"}) {
+        const PersistentFile file(path.string());
+        std::string text, error;
+        EXPECT_TRUE(file.Exists());
+        EXPECT_FALSE(file.Read(text, error)) << path;
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    }
+}
+
+TEST_F(Files, TheBackupIsASecondNameOfThePreviousFileAndABlockedBackupDoesNotStopTheSave) {
     const PersistentFile file((folder / "data.json").string());
     std::string error;
-    ASSERT_TRUE(file.Write("damaged", error));
-    std::ofstream(file.path() + ".corrupt") << "older";
-    ASSERT_TRUE(file.MoveAside(".corrupt", error)) << error;
-    EXPECT_FALSE(file.Exists());
-    EXPECT_EQ(Text(file.path() + ".corrupt"), "damaged");
-    EXPECT_FALSE(file.MoveAside(".corrupt", error));
-    EXPECT_NE(error.find(file.path()), std::string::npos) << error;
+    ASSERT_TRUE(file.Write("one", error));
+    struct stat before {};
+    ::stat(file.path().c_str(), &before);
+    ASSERT_TRUE(file.Write("two", error));
+    struct stat backup {};
+    ::stat(file.backupPath().c_str(), &backup);
+    EXPECT_EQ(backup.st_ino, before.st_ino) << "no second copy is staged";
+
+    fs::remove(file.backupPath());
+    fs::create_directory(file.backupPath());
+    std::ofstream(file.backupPath() + "/keep") << "x";
+    ASSERT_TRUE(file.Write("three", error)) << error;
+    EXPECT_EQ(Read(file), "three");
+    EXPECT_TRUE(fs::is_directory(file.backupPath()));
+    EXPECT_FALSE(fs::exists(file.backupPath() + ".tmp"));
+}
+
+TEST_F(Files, AStaleTemporaryOfAKilledWriteIsRemoved) {
+    const PersistentFile file((folder / "data.json").string());
+    std::ofstream(file.temporaryPath()) << "half a rec";
+    file.RemoveStaleTemporary();
+    EXPECT_FALSE(fs::exists(file.temporaryPath()));
+    ASSERT_EQ(::mkfifo(file.temporaryPath().c_str(), 0644), 0);
+    std::string error;
+    EXPECT_TRUE(file.Write("whole", error)) << "a FIFO in the temporary's place does not block the write: " << error;
+    EXPECT_EQ(Read(file), "whole");
 }
 
 TEST_F(Files, ReadingAMissingFileFailsWithItsName) {

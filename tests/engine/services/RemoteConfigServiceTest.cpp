@@ -63,6 +63,7 @@ TEST(RemoteConfig, FaultySourceWarnsOnceWithFileAndPosition) {
         const char* fault;
     } cases[] = {{"malformed.json", "line 3, column 18"},
                  {"list.json", "line 2, column 3"},
+                 {"overflow.json", "number overflow parsing '1e999'"},
                  {"missing.json", "cannot be read"}};
     for (const Case& c : cases) {
         RemoteRun run(Source(c.file));

@@ -121,6 +121,7 @@ TEST_F(RemoteRecords, ATextThatDoesNotReadAsItsRecordKeepsTheBuiltInRecordOfThat
         {"cut short", R"("{\"m_SavePeriod\":")", "parse error"},
         {"not an object", R"("[1,2]")", "expected an object"},
         {"empty", R"("")", "parse error"},
+        {"a number out of range", R"("{\"m_SavePeriod\":1e999}")", "number overflow"},
         {"a member of the wrong type", R"({"m_SavePeriod":"soon","m_RunnerSpeed":2.0})", "m_SavePeriod"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,10 @@
 #include "engine/content/Json.h"
+#include "engine/services/PersistentFile.h"
 #include "tests/game/data/DataFolder.h"
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +102,9 @@ TEST_F(SaveFile, FileContentsLoadMemberByMember) {
          FreshWith({{"/m_FinishHighScore", "12"},
                     {"/m_IncrementalData/m_Data", R"([{"m_Id":"Range","m_LevelIndex":0}])"}}),
          3},
+        {"whole numbers written with a fraction",
+         R"({"m_CurrentLevelIndex":20.0,"m_Currencies":{"m_Coin":{"m_Value":1e3}}})",
+         FreshWith({{"/m_CurrentLevelIndex", "20"}, {"/m_Currencies/m_Coin/m_Value", "1000"}}), 0},
         {"an empty file", "", kFresh, 0},
         {"white space only", " \n\t", kFresh, 0},
     };
@@ -180,13 +185,17 @@ TEST_F(SaveFile, ResetWritesAFreshRecordAndKeepsTheOldOneAsBackup) {
 }
 
 TEST_F(SaveFile, DamagedFileIsKeptAsideAndTheGameStartsFresh) {
-    const char* damaged[] = {R"({"m_CurrentLevelIndex":7,"m_Settings":{)", "[1,2]", "\x01\xff\x7f"};
+    const char* damaged[] = {R"({"m_CurrentLevelIndex":7,"m_Settings":{)", "[1,2]", "\x01\xff\x7f",
+                             R"({"m_CurrentLevelIndex":1e999})"};
+    WriteFile(Path(".corrupt"), "an older damaged file");
+    int number = 1;
     for (const char* text : damaged) {
+        const std::string aside = Path(".corrupt.") + std::to_string(++number);
         WriteFile(File(), text);
-        WriteFile(Path(".corrupt"), "an older damaged file");
         GameRun run(folder.path);
         run.player().LoadData();
-        EXPECT_EQ(ReadFile(Path(".corrupt")), text);
+        EXPECT_EQ(ReadFile(aside), text) << "every damaged file is kept";
+        EXPECT_TRUE(LoggedContaining(run.harness, Engine::LogType::Warning, "kept as " + aside)) << text;
         EXPECT_FALSE(fs::exists(File())) << text;
         EXPECT_EQ(Count(run.harness, Engine::LogType::Warning), 1) << text;
         EXPECT_TRUE(LoggedContaining(run.harness, Engine::LogType::Warning, Path())) << text;
@@ -195,9 +204,10 @@ TEST_F(SaveFile, DamagedFileIsKeptAsideAndTheGameStartsFresh) {
 
         run.player().SaveData();
         EXPECT_EQ(ReadFile(File()), kFresh) << text;
-        EXPECT_EQ(ReadFile(Path(".corrupt")), text) << "the damaged file stays aside";
+        EXPECT_EQ(ReadFile(aside), text) << "the damaged file stays aside";
         fs::remove(File());
     }
+    EXPECT_EQ(ReadFile(Path(".corrupt")), "an older damaged file");
     EXPECT_TRUE([&] {
         WriteFile(File(), "{");
         GameRun run(folder.path);
@@ -253,6 +263,7 @@ TEST_F(SaveFile, TemporaryFileOfAnInterruptedSaveIsIgnoredAndReplaced) {
     WriteFile(Path(".tmp"), R"({"m_CurrentLevelIndex":9,"m_Fin)");
     GameRun run(folder.path);
     run.player().LoadData();
+    EXPECT_FALSE(fs::exists(Path(".tmp"))) << "the load removes it";
     EXPECT_EQ(run.data().m_CurrentLevelIndex, 6);
     EXPECT_EQ(Count(run.harness, Engine::LogType::Warning), 0);
     run.player().SaveData();
@@ -309,6 +320,57 @@ TEST_F(SaveFile, SaveIntoAReadOnlyFolderLeavesTheOldFileUntouched) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadFile(File()), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1) << "only data.json";
+}
+
+TEST_F(SaveFile, ASaveFileThatCannotBeReadIsLeftAloneAndNothingIsSavedOverIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(File()); }},
+        {"a FIFO", [&] { ::mkfifo(File().c_str(), 0644); }},
+        {"a file without read permission",
+         [&] {
+             WriteFile(File(), R"({"m_CurrentLevelIndex":7})");
+             fs::permissions(File(), fs::perms::none);
+         }},
+    };
+    fs::permissions(folder.path, fs::perms::all);
+    for (const Case& c : cases) {
+        WriteFile(Path(".bak"), R"({"m_CurrentLevelIndex":6})");
+        c.make();
+        const fs::file_type type = fs::symlink_status(File()).type();
+        // 1: no error at load; 2: a save went through; 3: the failed save is not reported.
+        const int status = RunUnprivileged([&] {
+            ::alarm(10);
+            GameRun run(folder.path);
+            run.player().LoadData();
+            if (!LoggedContaining(run.harness, Engine::LogType::Error, "Player Data Can't Load (")) return 1;
+            run.data().m_CurrentLevelIndex = 9;
+            run.player().SaveData();
+            run.player().SaveData();
+            if (LoggedContaining(run.harness, Engine::LogType::Info, "Player Data Saved")) return 2;
+            return Engine::PersistentFile::NewestWriteFailed() ? 0 : 3;
+        });
+        EXPECT_EQ(status, 0) << c.name;
+        EXPECT_EQ(fs::symlink_status(File()).type(), type) << c.name;
+        EXPECT_EQ(ReadFile(Path(".bak")), R"({"m_CurrentLevelIndex":6})") << c.name;
+        EXPECT_FALSE(fs::exists(Path(".corrupt"))) << c.name;
+        fs::permissions(File(), fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(File());
+    }
+}
+
+TEST_F(SaveFile, ASaveBeforeTheLoadWritesNothing) {
+    WriteFile(File(), R"({"m_CurrentLevelIndex":7})");
+    WriteFile(Path(".bak"), R"({"m_CurrentLevelIndex":6})");
+    for (int quit = 0; quit < 2; ++quit) {
+        GameRun run(folder.path);
+        run.player().SaveData();
+        run.player().ResetData();
+    }
+    EXPECT_EQ(ReadFile(File()), R"({"m_CurrentLevelIndex":7})");
+    EXPECT_EQ(ReadFile(Path(".bak")), R"({"m_CurrentLevelIndex":6})");
 }
 
 }  // namespace DataTest

@@ -1,11 +1,10 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSamples.h"
+#include "engine/platform/WavFile.h"
 #include "engine/core/Asset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/feedback/FeedbackSequence.h"
-#include "engine/platform/WavFile.h"
 #include "game/core/FindObjectOfType.h"
 #include "game/data/PlayerData.h"
 #include "game/ui/SettingsBar.h"
@@ -52,12 +51,15 @@ TEST(MixerRecording, TheVolleySoundPlaysAtTheVolleyCadence) {
     const std::string path = (std::filesystem::temp_directory_path() / "volleyrun-volley-cadence.wav").string();
     ASSERT_TRUE(WriteWav(path, recorded, AudioModule::kRate));
     std::cout << "mixer output written to " << path << "\n";
-    Engine::ClipSamples wav;
+    std::vector<float> samples;
+    int channels = 0;
+    int frequency = 0;
     std::string error;
-    ASSERT_TRUE(Engine::LoadWav(path, wav.data, wav.channels, wav.frequency, error)) << error;
-    EXPECT_EQ(wav.frames(), recorded.size() / 2);
+    ASSERT_TRUE(Engine::LoadWav(path, samples, channels, frequency, error)) << error;
+    ASSERT_EQ(channels, 2);
+    EXPECT_EQ(samples.size(), recorded.size());
 
-    const std::vector<size_t> onsets = Onsets(wav.data, wav.channels, AudioModule::kRate / 20);
+    const std::vector<size_t> onsets = Onsets(samples, channels, AudioModule::kRate / 20);
     ASSERT_EQ(onsets.size(), 8u);
     for (size_t i = 1; i < onsets.size(); ++i)
         EXPECT_NEAR(static_cast<double>(onsets[i] - onsets[i - 1]) / AudioModule::kRate, 1 / fireRate, 1.0 / 60)

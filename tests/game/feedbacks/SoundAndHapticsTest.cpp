@@ -153,8 +153,8 @@ TEST(SoundFeedback, VolumeAndPitchAreDrawnInTheirRanges) {
 
 TEST(SoundFeedback, TestPlayWithoutAClipSaysSo) {
     SoundRun run;
-    run.harness.ExpectErrors();
     SoundRig rig(Methods::Event);
+    run.harness.ExpectErrors();
     rig.feedback->label = "Coin";
     rig.feedback->Sfx = nullptr;
     rig.feedback->TestPlaySound();

@@ -20,6 +20,7 @@ TEST(PerformanceManager, LowMemorySwitchesSoundAndHapticsOffInTheRecordAndTheSav
     FlowTest::TempFolder data;
     ::Test::Harness h(::Test::FixtureDir("flow"), 1, data.path.string());
     Engine::SceneManager::LoadScene("Performance");
+    PlayerData::Instance()->LoadData();
     h.Step();
     Engine::LowMemory::Raise();
     EXPECT_FALSE(Settings().m_IsSoundOn);

@@ -82,4 +82,30 @@ TEST(VolleyRun, AContentFaultInALevelSavesTheRecordBeforeTheProgramEnds) {
     EXPECT_EQ(FlowTest::ReadFile(data.path / "data.json"), FirstStartRecord());
 }
 
+TEST(VolleyRun, QuittingBeforeTheBootLoadedTheSaveKeepsTheSaveAndItsBackup) {
+    FlowTest::TempFolder data;
+    const std::string progress = R"({"m_CurrentLevelIndex":7})", backup = R"({"m_CurrentLevelIndex":6})";
+    DataTest::WriteFile(data.path / "data.json", progress);
+    DataTest::WriteFile(data.path / "data.json.bak", backup);
+    for (const char* limit : {"--seconds", "--frames", "--seconds"}) {
+        const RunResult run = RunGame({"--headless", limit, "0", "--data-dir", data.path.string()});
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_EQ(FlowTest::ReadFile(data.path / "data.json"), progress);
+    EXPECT_EQ(FlowTest::ReadFile(data.path / "data.json.bak"), backup);
+}
+
+TEST(VolleyRun, AnUnusableDataFolderIsReportedAtBootAndTheFailedLastSaveInTheExitStatus) {
+    FlowTest::TempFolder data;
+    const std::filesystem::path blocker = data.path / "blocker";
+    DataTest::WriteFile(blocker, "a regular file where the data folder's parent should be");
+    const std::string folder = (blocker / "volleyrun").string();
+    const RunResult run = RunGame({"--headless", "--seconds", "2", "--data-dir", folder});
+    EXPECT_NE(run.status, 0);
+    const size_t boot = run.err.find("the persistent-data folder cannot be used");
+    ASSERT_NE(boot, std::string::npos) << run.err;
+    EXPECT_NE(run.err.substr(boot, run.err.find('\n', boot) - boot).find(folder), std::string::npos) << run.err;
+    EXPECT_LT(boot, run.err.find("Player Data Can't Save")) << "reported at boot, before the quit's save";
+}
+
 }  // namespace ProgramRunTest

@@ -6,6 +6,7 @@
 #include "tests/game/ui/MeterRig.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <limits>
 
 using Corvane::Core::UI::CurrencyBar;
 using Corvane::Data::ProductionType;
@@ -158,6 +159,21 @@ TEST_F(CompletedScreenFixture, EachChoiceBanksExactlyWhatItCounts) {
         Corvane::Data::PlayerData::Instance()->SaveInGameCurrencies();  // as the next level banks them
         EXPECT_EQ(run.balance(), 1000 + choice.paid);
     }
+}
+
+TEST_F(CompletedScreenFixture, ABalanceAtTheLimitStaysThere) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    run.balance() = kMost - 100;
+    run.levelCoins() = 120;
+    Complete();
+    SweepInto(5);
+    meter().OnBtnClickRewardClaim();
+    run.harness.StepSeconds(2.55);
+    EXPECT_EQ(rig->balanceText->text(), std::to_string(kMost));
+    Corvane::Data::PlayerData::Instance()->SaveInGameCurrencies();
+    EXPECT_EQ(run.balance(), kMost);
+    Corvane::Data::PlayerData::Instance()->DecreaseCoin(std::numeric_limits<int64_t>::min(), "debug_console");
+    EXPECT_EQ(run.balance(), kMost);
 }
 
 TEST_F(CompletedScreenFixture, TheBonusIsReportedAsTheLevelsCoins) {

@@ -20,6 +20,8 @@ namespace UpgradesTest {
 class Upgrades : public testing::Test {
 protected:
     void SetUp() override {
+        // Saves are refused until the record came from the data folder.
+        PlayerData::Instance()->LoadData();
         manager = Engine::GameObject::Create("IncrementalManager")->AddComponent<IncrementalManager>();
     }
     int64_t& balance() { return PlayerData::Instance()->m_Data->m_Currencies.m_Coin.m_Value; }

@@ -1,0 +1,42 @@
+#include "game/shooting/ShootInfo.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/shooting/RunnerShooterController.h"
+#include "game/shooting/ShooterLookup.h"
+#include <cstdio>
+#include <string>
+
+namespace Corvane::Game {
+
+VR_REGISTER_COMPONENT(ShootInfo);
+
+namespace {
+std::string OneDecimal(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(value));
+    return buffer;
+}
+
+void Show(const Engine::Ref<Engine::Text>& label, float value) {
+    if (label) label->SetText(OneDecimal(value));
+}
+}  // namespace
+
+void ShootInfo::Reflect(Engine::Reflector& r) {
+    r.Field("m_RunnerShooterController", m_RunnerShooterController);
+    r.Field("m_DamageText", m_DamageText);
+    r.Field("m_FireRateText", m_FireRateText);
+    r.Field("m_RangeText", m_RangeText);
+}
+
+void ShootInfo::Update() {
+    // On a screen the level's controller cannot be wired in advance; it is taken once a level has one.
+    if (!m_RunnerShooterController) m_RunnerShooterController = FindRunnerShooterController();
+    const RunnerShooterController* controller = m_RunnerShooterController.Get();
+    if (!controller) return;
+    Show(m_DamageText, controller->m_ShootData.m_Damage);
+    Show(m_FireRateText, controller->m_ShootData.m_FireRate);
+    Show(m_RangeText, controller->m_ShootData.m_Range);
+}
+
+}  // namespace Corvane::Game

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Reflect.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Corvane::Game {
+
+class RunnerShooterController;
+
+// Damage, fire rate and range of the run, one label each.
+class ShootInfo : public Engine::Component {
+    VR_COMPONENT(ShootInfo)
+public:
+    void Reflect(Engine::Reflector& r) override;
+    void Update() override;
+
+    Engine::Ref<RunnerShooterController> m_RunnerShooterController;
+    Engine::Ref<Engine::Text> m_DamageText;
+    Engine::Ref<Engine::Text> m_FireRateText;
+    Engine::Ref<Engine::Text> m_RangeText;
+};
+
+}  // namespace Corvane::Game
