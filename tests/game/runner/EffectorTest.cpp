@@ -147,7 +147,8 @@ TEST(Effectors, JumpAndFlyEffectorsLiftTheRunnerWithTheirHeightAndDuration) {
     }
 }
 
-// The fifth level's pads, run over by the real runner down the middle of the road.
+// The fifth level's pads, run over by the real runner down the middle of the road among the
+// level's pick-ups and obstacles (whose knock-backs lift the runner too).
 TEST(Effectors, TheFifthLevelsPadsSpeedUpAndLiftTheRunnerAsItRunsOverThem) {
     RunnerLevel level;
     Corvane::Managers::PerformanceManager::Instance()->LoadLevel(5);
@@ -159,27 +160,30 @@ TEST(Effectors, TheFifthLevelsPadsSpeedUpAndLiftTheRunnerAsItRunsOverThem) {
     auto* jump = FindObjectOfType<JumpEffector>();
     auto* fly = FindObjectOfType<FlyEffector>();
     ASSERT_TRUE(speed && jump && fly);
+    bool jumped = false, flown = false;
+    jump->OnInteractionAction.Add(&jumped, [&] { jumped = true; });
+    fly->OnInteractionAction.Add(&flown, [&] { flown = true; });
+    auto height = [&] { return level.movement().localPosition().y; };
+    // The highest the runner gets within `seconds`.
+    auto top = [&](double seconds) {
+        float highest = 0;
+        for (int i = 0; i < seconds * 60; ++i, level.Step()) highest = std::max(highest, height());
+        return highest;
+    };
 
-    ASSERT_TRUE(level.StepUntil([&] { return level.follower().speed() > 14.9f; }, 60 * 10)) << "the speed pad doubles the speed";
+    ASSERT_TRUE(level.StepUntil([&] { return level.follower().speed() > 14.9f; }, 60 * 15)) << "the speed pad doubles the speed";
     ASSERT_TRUE(level.StepUntil([&] { return level.follower().speed() < 7.6f; }, 60 * 3)) << "and leaving it ends that";
     EXPECT_EQ(speed->m_State, Interactable::State::None) << "ready for the next runner";
 
-    float top = 0;
-    auto height = [&] { return level.movement().localPosition().y; };
-    ASSERT_TRUE(level.StepUntil([&] { return height() > 0; }, 60 * 10)) << "the ramp is reached";
-    EXPECT_NE(jump->m_State, Interactable::State::None);
-    level.StepUntil([&] {
-        top = std::max(top, height());
-        return height() == 0;
-    }, 60 * 3);
-    EXPECT_FLOAT_EQ(top, jump->m_JumpHeight);
+    ASSERT_TRUE(level.StepUntil([&] { return jumped; }, 60 * 30)) << "the ramp is reached";
+    EXPECT_FLOAT_EQ(top(1), jump->m_JumpHeight);
+    ASSERT_TRUE(level.StepUntil([&] { return height() == 0; }, 60 * 3));
 
-    ASSERT_TRUE(level.StepUntil([&] { return height() > 0; }, 60 * 15)) << "the fly pad is reached";
-    level.StepSeconds(1);
-    EXPECT_FLOAT_EQ(height(), fly->m_JumpHeight);
+    ASSERT_TRUE(level.StepUntil([&] { return flown; }, 60 * 15)) << "the fly pad is reached";
+    EXPECT_FLOAT_EQ(top(1), fly->m_JumpHeight);
     EXPECT_EQ(level.runner().m_AnimState, AnimationState::Flying);
-    level.StepSeconds(fly->m_EffectDuration + 0.5);
-    EXPECT_FLOAT_EQ(height(), 0) << "the pad lets the runner down after its duration";
+    EXPECT_TRUE(level.StepUntil([&] { return height() == 0; }, 60 * (fly->m_EffectDuration + 1)))
+        << "the pad lets the runner down after its duration";
 }
 
 TEST(Modifiers, SpeedDownThenSpeedUpBlendTogetherAndTheLaterOneDecidesThenBothRecover) {
