@@ -1,6 +1,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/game_flow/PerformanceManager.h"
 #include "game/shooting/BaseShooter.h"
 #include "game/track/GateDoubleTriple.h"
 #include "tests/game/track/PickupLevel.h"
@@ -140,6 +141,33 @@ TEST(GateDoubleTriple, ALockedGateIgnoresRunnerAndBulletsButACoveredOneStillCoun
     locked->OnTriggerEnter(level.runnerCollider());
     level.StepSeconds(0.4);
     EXPECT_EQ(level.shooter().m_ShootData.m_Spread, 3);
+}
+
+}  // namespace
+}  // namespace PickupTest
+
+namespace PickupTest {
+namespace {
+
+// The third level as played: its triple gate near the start is taken, and its question double
+// gate, once shot open and passed, breaks.
+TEST(GateDoubleTriple, OnTheThirdLevelTheTripleGateIsTakenAndTheDoubleAfterItBreaks) {
+    RunnerTest::RunnerLevel level;
+    Corvane::Managers::PerformanceManager::Instance()->LoadLevel(3);
+    level.ClearEvents();
+    ASSERT_TRUE(level.StepUntilHeard("WaitTapToPlayStart"));
+    level.Play();
+    GateDoubleTriple* triple = PickupLevel::Placed<GateDoubleTriple>("TripleGate");
+    GateDoubleTriple* doubleGate = PickupLevel::Placed<GateDoubleTriple>("DoubleGate");
+    ASSERT_TRUE(triple && doubleGate);
+    Corvane::Game::ShootData& shot = level.runner().m_RunnerShooterController->m_ShootData;
+    ASSERT_EQ(shot.m_Spread, 1);
+
+    ASSERT_TRUE(level.StepUntil([&] { return shot.m_Spread == 3; }, 60 * 10)) << "the triple gate is passed";
+    ASSERT_TRUE(level.StepUntil([&] { return doubleGate->m_State != Interactable::State::None; }, 60 * 15))
+        << "the double gate was shot open and passed";
+    EXPECT_TRUE(doubleGate->m_Fractures->activeSelf());
+    EXPECT_EQ(shot.m_Spread, 3);
 }
 
 }  // namespace
