@@ -4,11 +4,7 @@
 namespace Corvane::Game {
 
 void BaseModifier::Setup() {
-    RunnerParts parts = RunnerParts::Above(*this);
-    m_SplineController = parts.splineController;
-    m_MovementContainer = parts.movementContainer;
-    m_RotationContainer = parts.rotationContainer;
-    m_Runner = parts.runner;
+    RunnerParts::Above(*this).CopyTo(*this);
 }
 
 void BaseModifier::StartModify(ModifierParameters params, std::function<void()> callback) {
