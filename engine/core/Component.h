@@ -97,7 +97,9 @@ constexpr uint32_t HookMaskOf() {
 
 template <class T>
 bool Component::Is() const {
-    if constexpr (!std::is_base_of_v<Component, T>) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return true;
+    } else if constexpr (!std::is_base_of_v<Component, T>) {
         // An interface beside Component, such as a handler of pointer events.
         return dynamic_cast<const T*>(this) != nullptr;
     } else {
