@@ -12,6 +12,7 @@
 #include "game/track/ObstacleGateLock.h"
 #include "game/track/ObstacleHexagon.h"
 #include "game/track/ObstacleSpeeder.h"
+#include "tests/game/track/CarriedByTheRunner.h"
 #include "tests/harness/Harness.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ TEST(PickupContent, EveryKindStandsOnTheRoadsOfTheFirstSixLevels) {
         EXPECT_GE(FindObjectsOfType<CollectibleMoney>().size(), 10u);
         EXPECT_GE(FindObjectsOfType<Obstacle>().size(), 4u);
         for (Interactable* object : FindObjectsOfType<Interactable>()) {
+            if (TrackTest::CarriedByTheRunner(*object)) continue;
             const Engine::Vec3 at = object->transform()->position();
             const Engine::SplineSample near = path->Nearest(at);
             EXPECT_LT(std::fabs(glm::dot(at - near.position, near.right())), 4.0f) << object->gameObject()->Path();
