@@ -44,6 +44,8 @@ TEST(PickupContent, EveryKindStandsOnTheRoadsOfTheFirstSixLevels) {
         EXPECT_GE(FindObjectsOfType<CollectibleMoney>().size(), 10u);
         EXPECT_GE(FindObjectsOfType<Obstacle>().size(), 4u);
         for (Interactable* object : FindObjectsOfType<Interactable>()) {
+            // The ending ground lies past the road's end, on a path of its own.
+            if (object->gameObject()->Path().find("/Ending/") != std::string::npos) continue;
             if (TrackTest::CarriedByTheRunner(*object)) continue;
             const Engine::Vec3 at = object->transform()->position();
             const Engine::SplineSample near = path->Nearest(at);
