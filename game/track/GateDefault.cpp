@@ -6,6 +6,7 @@
 #include "game/shooting/Bullet.h"
 #include "game/shooting/RunnerShooterController.h"
 #include "game/track/DefaultGatePreset.h"
+#include "game/track/GateCollect.h"
 #include "game/track/GateColors.h"
 #include "game/track/GateTexts.h"
 #include <cmath>
@@ -70,9 +71,7 @@ void GateDefault::OnInteraction(Engine::Collider& other) {
     if (!p || !controller) return;
     ShootData& shot = controller->m_ShootData;
     const float amount = std::fabs(m_Value * p->m_CollectMultiplier);
-    const bool lowers = m_Value < 0;
-    if (m_GateType == GateType::FireRate) lowers ? shot.DecreaseFireRate(amount) : shot.IncreaseFireRate(amount);
-    else lowers ? shot.DecreaseRange(amount) : shot.IncreaseRange(amount);
+    GateCollect::Apply(shot, m_GateType, m_Value < 0, amount);
 }
 
 }  // namespace Corvane::Game

@@ -8,10 +8,8 @@
 
 namespace Corvane::Game {
 
-Engine::Routine GateFlight::FlyOnto(Engine::Transform* visible, Engine::Transform* mount, Path path,
-                                    std::function<void()> reward, Engine::GameObject* gate) {
+Engine::Routine GateFlight::Glide(Engine::Transform* visible, Engine::Transform* mount, Path path) {
     const Engine::Ref<Engine::Transform> part(visible);
-    const Engine::Ref<Engine::GameObject> owner(gate);
     visible->SetParent(mount, true);
     const Engine::Vec3 startPosition = visible->localPosition();
     const Engine::Vec3 startScale = visible->localScale();
@@ -28,11 +26,19 @@ Engine::Routine GateFlight::FlyOnto(Engine::Transform* visible, Engine::Transfor
         co_await Engine::Wait::NextFrame();
     }
     if (!part) co_return;
-    if (reward) reward();
-    part->gameObject()->SetActive(false);
     part->SetLocalPosition(endPosition);
     part->SetLocalScale(endScale);
     part->SetLocalEulerAngles(path.endEuler);
+}
+
+Engine::Routine GateFlight::FlyOnto(Engine::Transform* visible, Engine::Transform* mount, Path path,
+                                    std::function<void()> reward, Engine::GameObject* gate) {
+    const Engine::Ref<Engine::Transform> part(visible);
+    const Engine::Ref<Engine::GameObject> owner(gate);
+    co_await Glide(visible, mount, path);
+    if (!part) co_return;
+    if (reward) reward();
+    part->gameObject()->SetActive(false);
     if (owner) owner->SetActive(false);
 }
 

@@ -23,6 +23,9 @@ public:
     static constexpr Path kBuffBack{0.5f, {0, 0, 0}};
 
     // Re-parents `visible` to `mount` keeping its world pose, then eases it each frame into the
+    // mount's origin at unit scale and `path.endEuler`, the first step at once, and leaves it there.
+    static Engine::Routine Glide(Engine::Transform* visible, Engine::Transform* mount, Path path);
+    // Re-parents `visible` to `mount` keeping its world pose, then eases it each frame into the
     // mount's origin at unit scale and `path.endEuler`, the first step at once. On arrival
     // `reward` runs, the part is hidden at its end pose, and `gate` (when given) is deactivated.
     // Run it on a component of the gate so it stops with the gate.

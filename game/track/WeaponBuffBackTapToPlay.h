@@ -1,7 +1,6 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflect.h"
+#include "game/track/Interactable.h"
 
 namespace Engine {
 class FeedbackSequence;
@@ -10,21 +9,31 @@ class TextLabel;
 
 namespace Corvane::Game {
 
-// The buff plate: shows the runner's buff before the run and rides on the weapon's back mount.
-class WeaponBuffBackTapToPlay : public Engine::Component {
+class DefaultGatePreset;
+
+// The buff plate: shows the runner's buff before the run, can be shot for show, and once play
+// begins flies onto the weapon's back mount and rides there.
+class WeaponBuffBackTapToPlay : public Interactable {
     VR_COMPONENT(WeaponBuffBackTapToPlay)
 public:
     void Reflect(Engine::Reflector& r) override;
+    void Update() override;
+    void Damage(Bullet* bullet, Engine::Vec3 hitPoint) override;
 
     // Before play the carried weapon also fires one preview volley.
     void UpdateText();
     void PlayKlikFeedback();
+    Engine::Routine IE_GoWeapon();
 
     Engine::Ref<Engine::TextLabel> m_ValueText;
     Engine::Ref<Engine::FeedbackSequence> m_DamageFeedbacks;
     Engine::Ref<Engine::FeedbackSequence> m_ShootFeedbacks;
     Engine::Ref<Engine::FeedbackSequence> m_KlikFeedbacks;
+    Engine::Ref<DefaultGatePreset> m_Preset;
     bool runnerStarted = false;
+
+private:
+    Engine::Ref<Engine::Transform> m_Mount;
 };
 
 }  // namespace Corvane::Game

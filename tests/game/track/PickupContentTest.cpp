@@ -12,6 +12,7 @@
 #include "game/track/ObstacleGateLock.h"
 #include "game/track/ObstacleHexagon.h"
 #include "game/track/ObstacleSpeeder.h"
+#include "tests/game/track/CarriedByTheRunner.h"
 #include "tests/harness/Harness.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ TEST(PickupContent, EveryKindStandsOnTheRoadsOfTheFirstSixLevels) {
         for (Interactable* object : FindObjectsOfType<Interactable>()) {
             // The ending ground lies past the road's end, on a path of its own.
             if (object->gameObject()->Path().find("/Ending/") != std::string::npos) continue;
+            if (TrackTest::CarriedByTheRunner(*object)) continue;
             const Engine::Vec3 at = object->transform()->position();
             const Engine::SplineSample near = path->Nearest(at);
             EXPECT_LT(std::fabs(glm::dot(at - near.position, near.right())), 4.0f) << object->gameObject()->Path();

@@ -8,6 +8,7 @@
 #include "game/track/GateDefault.h"
 #include "game/track/ModuleDropHat.h"
 #include "game/track/ModuleMovement.h"
+#include "tests/game/track/CarriedByTheRunner.h"
 #include "tests/harness/Harness.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ TEST_P(PlacedTrackObjects, EveryKindStandsOnTheRoadWithinReach) {
     EXPECT_GE(hats, 1);
 
     for (Interactable* object : FindObjectsOfType<Interactable>()) {
+        if (CarriedByTheRunner(*object)) continue;
         const Engine::Vec3 at = object->transform()->position();
         const Engine::SplineSample near = path->Nearest(at);
         EXPECT_LT(std::fabs(glm::dot(at - near.position, near.right())), 4.0f) << object->gameObject()->Path();
