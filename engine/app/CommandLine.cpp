@@ -53,7 +53,9 @@ std::string UsageText() {
            "  --seed N               seed of the random generator\n"
            "  --log-level L          info, warning, error, exception or none (default info)\n"
            "  --state-hash           print a hash of every scene object's state at exit\n"
-           "  --help                 this text\n";
+           "  --help                 this text\n"
+           "keys in the window: S and D the game's debug keys, F1 (or a three-finger tap) the debug panel\n"
+           "  when the remote m_DebugConsole is on, F11 fullscreen, F12 a screenshot, Esc pause\n";
 }
 
 AppOptions ParseCommandLine(const std::vector<std::string>& args) {

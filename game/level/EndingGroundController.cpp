@@ -16,7 +16,6 @@ namespace Corvane::Game {
 VR_REGISTER_COMPONENT(EndingGroundController);
 
 namespace {
-constexpr const char* kBaseColor = "_BaseColor";
 constexpr float kFlashSeconds = 1;
 }  // namespace
 
@@ -54,7 +53,7 @@ void EndingGroundController::IsLastCheck() {
 void EndingGroundController::ChangeColor(Engine::Color color, int32_t multiplier) {
     RuntimeColor = color;
     if (Engine::Renderer* renderer = GraphicsRenderer.Get())
-        if (Engine::Material* shared = renderer->sharedMaterial()) shared->SetColor(kBaseColor, color);
+        if (Engine::Material* shared = renderer->sharedMaterial()) shared->SetColor(color);
     if (Engine::TextLabel* label = MultiplyText.Get()) {
         std::string text = "X";
         text += std::to_string(multiplier);
@@ -79,7 +78,7 @@ Engine::Routine EndingGroundController::IE_Select() {
 }
 
 void EndingGroundController::Paint(Engine::Color color) const {
-    if (Engine::Renderer* renderer = GraphicsRenderer.Get()) renderer->SetColor(kBaseColor, color);
+    if (Engine::Renderer* renderer = GraphicsRenderer.Get()) renderer->SetColor(Engine::ShaderProperty::kBaseColor, color);
 }
 
 }  // namespace Corvane::Game

@@ -14,11 +14,7 @@ void BaseMovementSystem::m_MoveSpeed(float value) { RunnerTuning().m_RunnerSpeed
 
 void BaseMovementSystem::Setup() {
     m_Active = false;
-    RunnerParts parts = RunnerParts::Above(*this);
-    m_SplineController = parts.splineController;
-    m_MovementContainer = parts.movementContainer;
-    m_RotationContainer = parts.rotationContainer;
-    m_Runner = parts.runner;
+    RunnerParts::Above(*this).CopyTo(*this);
     StopMove();
 }
 

@@ -7,11 +7,7 @@ namespace Corvane::Game {
 VR_REGISTER_COMPONENT(BaseRunnerSystem);
 
 void BaseRunnerSystem::Setup() {
-    RunnerParts parts = RunnerParts::Above(*this);
-    m_SplineController = parts.splineController;
-    m_Runner = parts.runner;
-    m_MovementContainer = parts.movementContainer;
-    m_RotationContainer = parts.rotationContainer;
+    RunnerParts::Above(*this).CopyTo(*this);
 }
 
 }  // namespace Corvane::Game

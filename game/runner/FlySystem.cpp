@@ -1,14 +1,12 @@
 #include "game/runner/FlySystem.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/runner/HeightBlend.h"
-#include "game/runner/Runner.h"
+#include "game/runner/LiftArcs.h"
 
 namespace Corvane::Game {
 
 VR_REGISTER_COMPONENT(FlySystem);
 VR_REGISTER_METHOD(FlySystem, Land);
-
-using AnimationState = Runner::AnimationState;
 
 void FlySystem::Reflect(Engine::Reflector& r) {
     r.Field("m_JumpHeight", m_JumpHeight);
@@ -26,26 +24,10 @@ void FlySystem::Fly(float height, float duration, bool recover, std::function<vo
 // The state found when the routine starts is the one put back after coming down, so a landing that
 // ends a flight restores `Flying`.
 Engine::Routine FlySystem::DOFly(float height, float duration, bool recover, std::function<void()> callback) {
-    Engine::Ref<Runner> runner = m_Runner;
-    auto animate = [runner](AnimationState state) {
-        if (runner) runner->m_AnimState = state;
-    };
-    const AnimationState found = runner ? runner->m_AnimState : AnimationState::Idle;
-    if (height > 0) {
-        animate(AnimationState::Jumping);
-        co_await DOJumpAndLand(height);
-        animate(AnimationState::Flying);
-    } else {
-        animate(AnimationState::Landing);
-        co_await DOJumpAndLand(height);
-        animate(found);
-    }
-    if (recover) {
-        co_await Engine::Wait::Seconds(duration);
-        animate(AnimationState::Landing);
-        co_await DOJumpAndLand(0);
-        animate(found);
-    }
+    Runner::AnimationState found = m_Runner ? m_Runner->m_AnimState : Runner::AnimationState::Idle;
+    Engine::Routine flight =
+        FlightArc(m_Runner, height, duration, recover, found, [this](float target) { return DOJumpAndLand(target); });
+    co_await flight;
     if (callback) callback();
 }
 

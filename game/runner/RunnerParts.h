@@ -18,6 +18,15 @@ struct RunnerParts {
 
     // Empty parts when no parent holds a runner.
     static RunnerParts Above(const Engine::Component& system);
+
+    // Into a system's fields of the same names.
+    template <class System>
+    void CopyTo(System& system) const {
+        system.m_SplineController = splineController;
+        system.m_Runner = runner;
+        system.m_MovementContainer = movementContainer;
+        system.m_RotationContainer = rotationContainer;
+    }
 };
 
 }  // namespace Corvane::Game

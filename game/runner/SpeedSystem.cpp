@@ -1,8 +1,6 @@
 #include "game/runner/SpeedSystem.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/runner/BaseMovementSystem.h"
-#include "game/runner/ParameterBlend.h"
-#include <algorithm>
+#include "game/runner/SpeedChange.h"
 
 namespace Corvane::Game {
 
@@ -19,21 +17,14 @@ void SpeedSystem::ChangeSpeed(float speed, float duration, bool recover, std::fu
 }
 
 Engine::Routine SpeedSystem::DChangeSpeed(float speed, float duration, bool recover, std::function<void()> callback) {
-    // Bounds crossed give the minimum.
-    co_await DOModifySpeed(std::max(m_MinSpeed, std::min(speed, m_MaxSpeed)));
-    if (!recover) co_return;
-    co_await Engine::Wait::Seconds(duration);
-    co_await DOModifySpeed(BaseMovementSystem::m_MoveSpeed());
-    if (callback) callback();
+    Engine::Routine change = ChangeSpeedWithin(
+        speed, m_MinSpeed, m_MaxSpeed, duration, recover, [this](float target) { return DOModifySpeed(target); },
+        std::move(callback));
+    co_await change;
 }
 
 Engine::Routine SpeedSystem::DOModifySpeed(float targetSpeed) {
-    Engine::Ref<Engine::SplineFollower> follower = m_SplineController;
-    const float from = follower ? follower->speed() : 0.0f;
-    std::function<void(float)> step = [follower, from, targetSpeed](float t) {
-        if (Engine::SplineFollower* f = follower.Get()) f->SetSpeed(from + (targetSpeed - from) * std::clamp(t, 0.0f, 1.0f));
-    };
-    Engine::Routine blend = ParameterBlend(m_AccelerationSpeed, std::move(step));
+    Engine::Routine blend = BlendFollowerSpeed(m_SplineController, targetSpeed, m_AccelerationSpeed);
     co_await blend;
 }
 

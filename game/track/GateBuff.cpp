@@ -192,7 +192,9 @@ void GateBuff::SetLockObject() {
     if (m_LockObstacle) m_LockObstacle->gameObject()->SetActive(m_UseLockObstacle);
 }
 
+// A second contact would take the gate twice.
 void GateBuff::OnInteraction(Engine::Collider& other) {
+    if (m_State != State::None) return;
     if (m_UseLockObstacle) return;
     Interactable::OnInteraction(other);
     TakeOrBreak();

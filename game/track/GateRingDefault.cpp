@@ -180,7 +180,9 @@ void GateRingDefault::DisableOwnCollider() {
     if (auto* box = GetComponent<Engine::BoxCollider>()) box->SetEnabled(false);
 }
 
+// A second contact would take the gate twice.
 void GateRingDefault::OnInteraction(Engine::Collider& other) {
+    if (m_State != State::None) return;
     if (m_UseLockObstacle || m_IsQuestionGate) return;
     Interactable::OnInteraction(other);
     DisableOwnCollider();

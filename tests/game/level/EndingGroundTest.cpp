@@ -82,8 +82,9 @@ TEST(EndingGround, ChangeColorLabelsTheMultiplier) {
 
 TEST(EndingGround, TheRecordSurvivesASaveAndAReload) {
     Ground ground;
-    ground.Enter(2);
     auto* player = Corvane::Data::PlayerData::Instance();
+    player->LoadData();
+    ground.Enter(2);
     player->SaveData();
     player->m_Data->m_FinishHighScore = -1;
     player->LoadData();

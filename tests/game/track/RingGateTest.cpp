@@ -58,6 +58,17 @@ TEST(RingGate, TheRingLeavesAfterAPauseAndTwoQuickPassesFillTwoSlots) {
     EXPECT_EQ(RingRig::Text(rig.rings[1]->m_ValueText.Get()), "+4");
 }
 
+TEST(RingGate, ASecondContactTakesNothingMore) {
+    RingRig rig;
+    GateRingDefault* gate = rig.Place(GateType::FireRate, 8);
+    gate->OnTriggerEnter(*rig.runnerCollider);
+    gate->OnTriggerEnter(*rig.runnerCollider);
+    rig.Step(50);
+    EXPECT_EQ(rig.shot().m_Capacity, 2);
+    EXPECT_NEAR(rig.shot().m_FireRate, 2, 1e-5f);
+    EXPECT_EQ(rig.controller->m_CurrentRings.size(), 1u);
+}
+
 // One fire-rate ring of 4 on the weapon and no slot free.
 struct FullRig : RingRig {
     FullRig() {

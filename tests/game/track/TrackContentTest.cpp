@@ -5,10 +5,10 @@
 #include "engine/spline/SplinePath.h"
 #include "game/core/FindObjectOfType.h"
 #include "game/core/FindObjectsOfType.h"
-#include "game/runner/Runner.h"
 #include "game/track/GateDefault.h"
 #include "game/track/ModuleDropHat.h"
 #include "game/track/ModuleMovement.h"
+#include "tests/game/track/CarriedByTheRunner.h"
 #include "tests/harness/Harness.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,14 +21,6 @@ namespace {
 using namespace Corvane::Game;
 using Corvane::Core::Utilities::FindObjectOfType;
 using Corvane::Core::Utilities::FindObjectsOfType;
-
-// The buff plate rides with the runner's weapon rather than standing on the road.
-bool CarriedByTheRunner(const Interactable& object) {
-    const Engine::Transform* runner = FindObjectOfType<Runner>()->transform();
-    for (const Engine::Transform* t = object.transform(); t; t = t->parent())
-        if (t == runner) return true;
-    return false;
-}
 
 class PlacedTrackObjects : public testing::TestWithParam<const char*> {};
 
