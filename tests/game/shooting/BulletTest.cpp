@@ -133,6 +133,7 @@ TEST(Bullets, AMissingSpreadPointIsLoggedOncePerVolleyAndTheRestFire) {
     level.controller->m_AllowShoot = false;
     auto data = level.controller->m_ShootData;
     data.m_Spread = 3;
+    level.run.h.ExpectErrors();
     level.run.h.ClearLog();
     const size_t before = level.ActiveBullets().size();
     shooter->Shoot(data);
