@@ -43,6 +43,10 @@ const DirectionTable& GameFolders() {
         {"game/level", {"game/core", "game/data", "game/upgrades", "game/feedbacks"}},
         {"game/simulation", {"game/core", "game/data", "game/upgrades", "game/feedbacks"}},
         {"game/ui", {"game/core", "game/data", "game/upgrades", "game/feedbacks", "game/game_flow"}},
+        // The bot reads the level in play and the screens, and acts only through the input.
+        {"game/autoplay",
+         {"game/core", "game/data", "game/upgrades", "game/feedbacks", "game/game_flow", "game/runner",
+          "game/shooting", "game/track", "game/level", "game/simulation", "game/ui"}},
     };
     return table;
 }
