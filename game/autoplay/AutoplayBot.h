@@ -24,9 +24,6 @@ public:
     explicit AutoplayBot(bool active);
     void PollInput() override;
 
-    // The sideways position the bot steers to now.
-    float aim() const { return m_Aim; }
-
 private:
     void Play(Runner& runner, HorizontalMovementSystem& steering);
 

@@ -33,10 +33,8 @@ void LevelCounter::AfterLateUpdate() {
     if (!game || game->m_State == GameManager::State::Initializing) return;
     const int32_t index = GameManager::m_CurrentLevelIndex();
     const bool failed = game->m_State == GameManager::State::Failed;
-    if (failed && !m_WasFailed) {
-        ++m_Failed;
-        if (m_Report) Engine::Log::Warning("[Autoplay] level " + std::to_string(index + 1) + " failed at " + At() + " s");
-    }
+    if (failed && !m_WasFailed && m_Report)
+        Engine::Log::Warning("[Autoplay] level " + std::to_string(index + 1) + " failed at " + At() + " s");
     m_WasFailed = failed;
     if (m_LevelIndex && index == *m_LevelIndex + 1) {
         ++m_Completed;

@@ -13,14 +13,10 @@ public:
     LevelCounter(bool report, std::optional<uint64_t> limit);
     void AfterLateUpdate() override;
 
-    uint64_t completed() const { return m_Completed; }
-    uint64_t failed() const { return m_Failed; }
-
 private:
     bool m_Report;
     std::optional<uint64_t> m_Limit;
     uint64_t m_Completed = 0;
-    uint64_t m_Failed = 0;
     std::optional<int32_t> m_LevelIndex;
     bool m_WasFailed = false;
 };
