@@ -1,5 +1,6 @@
-// Per-frame cost of the core: components with an empty Update, routines on timed waits, and
-// instantiating a 50-object template.
+// Per-frame cost of the core: components with an empty Update, routines on timed waits,
+// instantiating a 50-object template, component lookups and an idle interface of 300 elements.
+#include "InterfaceScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
@@ -66,6 +67,40 @@ void InstantiateTemplate(benchmark::State& state) {
     }
 }
 BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+template <int N>
+struct Part : Engine::Component {
+    VR_COMPONENT(Part)
+};
+
+// An object of six components (its Transform and five more), asked for its first or its last one.
+template <class T>
+void LookUp(benchmark::State& state) {
+    Engine::Runtime runtime(Options());
+    Engine::GameObject* go = Engine::GameObject::Create("Six");
+    go->AddComponent<Part<1>>();
+    go->AddComponent<Part<2>>();
+    go->AddComponent<Part<3>>();
+    go->AddComponent<Part<4>>();
+    go->AddComponent<Part<5>>();
+    for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<T>());
+}
+BENCHMARK(LookUp<Engine::Transform>)->Name("GetComponentFirstOfSix");
+BENCHMARK(LookUp<Part<5>>)->Name("GetComponentLastOfSix");
+
+// A whole engine frame over a screen of 300 elements where nothing changes: headless, where no
+// backend takes the drawing (0), and with the null backend recording what a window would draw (1).
+void IdleInterface(benchmark::State& state) {
+    Engine::RuntimeOptions options = Options();
+    options.contentDir = VR_CONTENT_DIR;
+    options.recordHeadlessFrames = state.range(0) != 0;
+    Engine::Runtime runtime(options);
+    BenchScreen::Screen screen(BenchScreen::MakeCanvas());
+    runtime.Frame(1.0f / 60);
+    for (auto _ : state) runtime.Frame(1.0f / 60);
+    state.counters["elements"] = screen.elements;
+}
+BENCHMARK(IdleInterface)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

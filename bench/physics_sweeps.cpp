@@ -1,5 +1,6 @@
 // One physics step of a busy level: 300 bullets each sweeping a sphere of radius 0.2 over 0.5 units
-// against 500 static boxes (100 of them trigger gates), and a kinematic runner passing the gates.
+// against 500 static boxes (100 of them trigger gates), and a kinematic runner passing the gates;
+// and a pool of 300 trigger bullets of which 20 are put away and 20 fired again every step.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -7,6 +8,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include <algorithm>
+#include <chrono>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
@@ -150,6 +154,74 @@ void Sweeps300(benchmark::State& state) {
     state.counters["hits_per_300"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Sweeps300)->Unit(benchmark::kMicrosecond);
+
+// A pooled bullet: a kinematic trigger sphere flying ahead, counting the gates it passes.
+struct PooledBullet : Engine::Component {
+    VR_COMPONENT(PooledBullet)
+public:
+    int gates = 0;
+    void FixedUpdate() override { transform()->SetPosition(transform()->position() + Vec3(0, 0, 0.5f)); }
+    void OnTriggerEnter(Engine::Collider&) override { ++gates; }
+};
+
+constexpr int kPool = 300;
+constexpr int kRotation = 20;
+constexpr int kBulletLayer = 8;  // bullets pass through each other
+
+// Each step the oldest group of 20 goes back to the pool and the group put away the step before is
+// fired again from the runner; the other 260 fly on.
+void PooledBulletRotation(benchmark::State& state) {
+    Level level = Build();
+    for (Bullet* b : level.bullets) b->gameObject()->SetActive(false);
+    std::vector<PooledBullet*> pool;
+    Lcg random;
+    Engine::Physics::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
+    for (int i = 0; i < kPool; ++i) {
+        GameObject* go = GameObject::Create("PooledBullet");
+        go->SetLayer(kBulletLayer);
+        auto* sphere = go->AddComponent<Engine::SphereCollider>();
+        sphere->SetRadius(0.2f);
+        sphere->SetIsTrigger(true);
+        go->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        pool.push_back(go->AddComponent<PooledBullet>());
+    }
+    const Engine::Transform* runner = level.runner->transform();
+    int step = 0;
+    auto rotate = [&] {
+        const int groups = kPool / kRotation;
+        const int away = step % groups, back = (step + groups - 1) % groups;
+        for (int i = 0; i < kRotation; ++i) {
+            pool[static_cast<size_t>(away * kRotation + i)]->gameObject()->SetActive(false);
+            PooledBullet* b = pool[static_cast<size_t>(back * kRotation + i)];
+            b->transform()->SetPosition(runner->position() + Vec3(random.Next(-3, 3), random.Next(0.5f, 1.5f), 0.5f));
+            b->gameObject()->SetActive(true);
+        }
+        ++step;
+    };
+    for (int i = 0; i < 200; ++i) {
+        rotate();
+        level.runtime->Frame(kStep);
+    }
+    std::vector<double> steps;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        rotate();
+        level.runtime->Frame(kStep);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        steps.push_back(seconds * 1e6);
+    }
+    std::sort(steps.begin(), steps.end());
+    const double median = steps[steps.size() / 2];
+    state.counters["median_step_us"] = median;
+    state.counters["p99_step_us"] = steps[steps.size() * 99 / 100];
+    state.counters["slowest_step_us"] = steps.back();
+    state.counters["slowest_over_median"] = steps.back() / median;
+    int gates = 0;
+    for (PooledBullet* b : pool) gates += b->gates;
+    state.counters["gates_passed"] = gates;
+}
+BENCHMARK(PooledBulletRotation)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

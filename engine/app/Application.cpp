@@ -125,6 +125,7 @@ int Run(const AppOptions& o) {
     ro.contentDir = o.contentDir;
     ro.dataDir = o.dataDir;
     ro.headless = driver->headless();
+    ro.recordHeadlessFrames = false;
     Runtime runtime(ro);
     if (!script.empty()) runtime.AddModule(std::make_unique<ScriptedInput>(std::move(script)));
 

@@ -56,7 +56,9 @@ std::string UsageText() {
            "  --autoplay             a bot plays the game through taps and drags, deterministic with --seed\n"
            "  --levels N             quit (saving) once N levels are completed\n"
            "  --record-input FILE    write the played input as an input script (replays with the same --seed)\n"
-           "  --help                 this text\n";
+           "  --help                 this text\n"
+           "keys in the window: S and D the game's debug keys, F1 (or a three-finger tap) the debug panel\n"
+           "  when the remote m_DebugConsole is on, F11 fullscreen, F12 a screenshot, Esc pause\n";
 }
 
 AppOptions ParseCommandLine(const std::vector<std::string>& args) {

@@ -66,7 +66,8 @@ std::vector<Asset*> AssetDatabase::LoadAll(const std::string& folder) {
         const fs::directory_entry& entry = *it;
         std::error_code unreadable;
         if (!entry.is_regular_file(unreadable) || entry.path().extension() != ".json") continue;
-        paths.push_back(fs::relative(entry.path(), root).replace_extension().generic_string());
+        // The walk starts under the root, so the path is relative to it as written; no need to resolve it.
+        paths.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
     }
     std::sort(paths.begin(), paths.end());
     std::vector<Asset*> assets;

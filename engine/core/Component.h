@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include <cstdint>
@@ -33,6 +34,12 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Whether this component is a T, without a cast once its type has been asked about T.
+    template <class T>
+    bool Is() const;
+    // Its own type, for lookups; VR_COMPONENT gives every component type one.
+    virtual const ComponentType& componentType() const { return ComponentTypeOf<Component>(); }
+
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
@@ -63,7 +70,11 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    // Set when the component joins its object, if componentType() is the component's very own type.
+    void BindType();
+
     GameObject* m_GameObject = nullptr;
+    const ComponentType* m_Type = nullptr;
     // The runtime's bookkeeping, named so no component's own state hides it.
     struct EngineLifecycle {
         bool awoken = false;
@@ -84,12 +95,29 @@ constexpr uint32_t HookMaskOf() {
     return mask;
 }
 
-// Inside a component's class body: its content name and its hook mask.
+template <class T>
+bool Component::Is() const {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        // An interface beside Component, such as a handler of pointer events.
+        return dynamic_cast<const T*>(this) != nullptr;
+    } else {
+        const ComponentType& asked = ComponentTypeOf<T>();
+        if (m_Type == &asked) return true;
+        if (!m_Type) return dynamic_cast<const T*>(this) != nullptr;
+        if constexpr (std::is_final_v<T>) return false;
+        return m_Type->Is(asked, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, *this);
+    }
+}
+
+// Inside a component's class body: its content name, its hook mask and its lookup type.
 #define VR_COMPONENT(Class)                                                              \
 public:                                                                                  \
     static constexpr const char* kTypeName = #Class;                                     \
     const char* TypeName() const override { return kTypeName; }                          \
     uint32_t Hooks() const override { return ::Engine::HookMaskOf<Class>(); }            \
+    const ::Engine::ComponentType& componentType() const override {                      \
+        return ::Engine::ComponentTypeOf<Class>();                                       \
+    }                                                                                    \
                                                                                          \
 private:
 

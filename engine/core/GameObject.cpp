@@ -15,6 +15,7 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
     auto transform = std::make_unique<Transform>();
     go->m_Transform = transform.get();
     transform->m_GameObject = go;
+    transform->BindType();
     go->m_Components.push_back(std::move(transform));
     scene->m_Roots.push_back(go);
     go->RefreshActive(true);
@@ -82,6 +83,7 @@ void GameObject::ForEachInTree(const std::function<void(GameObject&)>& fn) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_GameObject = this;
+    c->BindType();
     m_Components.push_back(std::move(component));
     if (m_ActiveInHierarchy) Runtime::Get().ComponentActivated(*c);
     return c;

@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/FrameRate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,7 @@ Runtime* g_Runtime = nullptr;
 Runtime::Runtime(RuntimeOptions options) : m_Options(std::move(options)) {
     g_Runtime = this;
     Time::s = {};
+    FrameRate::SetTarget(FrameRate::kDefaultTarget);
     if (const auto& started = SceneManager::sceneBuilder().runStarted) started(m_Options);
     Random::InitState(m_Options.seed);
     auto registrations = ModuleRegistry();
@@ -67,14 +69,18 @@ void Runtime::Frame(float unscaledDelta) {
 
 void Runtime::RunFixedSteps() {
     auto& t = Time::s;
+    // Code of the fixed step reads deltaTime as the step it is in, not the frame around it.
+    const float frameDelta = t.deltaTime;
     while (t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon) {
         t.fixedTime += t.fixedDeltaTime;
+        t.deltaTime = t.fixedDeltaTime;
         t.inFixedStep = true;
         RunList(2);
         for (auto& m : m_Modules) m->AfterFixedUpdate(t.fixedDeltaTime);
         t.inFixedStep = false;
         ResumeRoutines(WaitKind::FixedStep);
     }
+    t.deltaTime = frameDelta;
 }
 
 void Runtime::StartNewcomers() {
@@ -208,7 +214,7 @@ void Runtime::DestroyImmediate(GameObject& go) {
 }
 
 void Runtime::DestroyComponentNow(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) return;
+    if (c.Is<Transform>()) return;
     GameObject* go = c.gameObject();
     ComponentDeactivated(c, true);
     if (c.m_EngineLifecycle.awoken) Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });

@@ -33,6 +33,9 @@ struct RuntimeOptions {
     std::string contentDir;
     std::string dataDir;
     bool headless = true;
+    // Without a window, whether frames are still built for the null backend, whose record tests
+    // read; the program's headless runs build none.
+    bool recordHeadlessFrames = true;
 };
 
 // One engine instance: the frame loop, the lifecycle of every object, routines and modules.

@@ -22,6 +22,8 @@ inline constexpr double kTimeEpsilon = 1e-6;
 // Game time is the only clock the game reads.
 class Time {
 public:
+    // The frame's game time; inside the fixed step (FixedUpdate, the physics step and its hooks,
+    // routines waiting for a fixed step) the fixed step's.
     static float deltaTime() { return s.deltaTime; }
     static float unscaledDeltaTime() { return s.unscaledDeltaTime; }
     static float time() { return static_cast<float>(s.time); }

@@ -12,6 +12,7 @@ void Transform::Reflect(Reflector& r) {
     r.Field("rotation", m_LocalRotation);
     r.Field("scale", m_LocalScale);
     MarkDirty();
+    if (m_LaidOut) ++s_LaidOutChanges;
 }
 
 void Transform::MarkDirty() {
@@ -21,6 +22,7 @@ void Transform::MarkDirty() {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+    if (m_LaidOut && p != m_LocalPosition) ++s_LaidOutChanges;
     m_LocalPosition = p;
     MarkDirty();
 }
@@ -125,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
     GameObject* go = gameObject();
+    if (m_LaidOut || (parent && parent->m_LaidOut) || (m_Parent && m_Parent->m_LaidOut)) ++s_LaidOutChanges;
 
     Detach();
     m_Parent = parent;

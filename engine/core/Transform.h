@@ -57,6 +57,11 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+    // Set on the transforms a layout pass places (the interface's): their moves and changes of parent
+    // are counted, so the pass can tell a frame where none of them changed.
+    void SetLaidOut() { m_LaidOut = true; }
+    static uint64_t laidOutChanges() { return s_LaidOutChanges; }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -73,6 +78,8 @@ private:
     std::vector<Transform*> m_Children;
     mutable Mat4 m_World{1.0f};
     mutable bool m_Dirty = true;
+    bool m_LaidOut = false;
+    static inline uint64_t s_LaidOutChanges = 0;
 };
 
 }  // namespace Engine

@@ -16,6 +16,10 @@ void Collider::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Instance()) w->RemoveCollider(*this);
 }
 
+void Collider::OnDestroy() {
+    if (PhysicsWorld* w = PhysicsWorld::Instance()) w->ForgetParked(*this);
+}
+
 void Collider::SetIsTrigger(bool value) {
     if (m_IsTrigger == value) return;
     m_IsTrigger = value;
@@ -24,6 +28,7 @@ void Collider::SetIsTrigger(bool value) {
 
 void Collider::GeometryChanged() {
     if (m_Entry) PhysicsWorld::Instance()->RebuildCollider(*this);
+    else if (m_Parked) PhysicsWorld::Instance()->ForgetParked(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -31,6 +31,7 @@ public:
     void Reflect(Reflector& r) override;
     void OnEnable() final;
     void OnDisable() final;
+    void OnDestroy() final;
 
     bool isTrigger() const { return m_IsTrigger; }
     void SetIsTrigger(bool value);
@@ -46,6 +47,7 @@ private:
     friend class PhysicsDetail::PhysicsWorld;
     bool m_IsTrigger = false;
     PhysicsDetail::ColliderEntry* m_Entry = nullptr;
+    PhysicsDetail::ColliderEntry* m_Parked = nullptr;  // kept by the world while disabled
 };
 
 }  // namespace Engine

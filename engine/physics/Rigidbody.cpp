@@ -26,6 +26,10 @@ void Rigidbody::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Instance()) w->RemoveBody(*this);
 }
 
+void Rigidbody::OnDestroy() {
+    if (PhysicsWorld* w = PhysicsWorld::Instance()) w->ForgetParked(*this);
+}
+
 void Rigidbody::PropertiesChanged() {
     if (m_Entry) PhysicsWorld::Instance()->BodyPropertiesChanged(*this);
 }

@@ -34,6 +34,7 @@ public:
     void Reflect(Reflector& r) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     float mass() const { return m_Mass; }
     float drag() const { return m_Drag; }
@@ -72,6 +73,7 @@ private:
     Vec3 m_Velocity{0, 0, 0};
     Vec3 m_AngularVelocity{0, 0, 0};
     PhysicsDetail::BodyEntry* m_Entry = nullptr;
+    PhysicsDetail::BodyEntry* m_Parked = nullptr;  // kept by the world while disabled
 };
 
 }  // namespace Engine

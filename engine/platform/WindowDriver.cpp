@@ -1,4 +1,5 @@
 #include "engine/platform/WindowDriver.h"
+#include "engine/core/FrameRate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -91,6 +92,7 @@ private:
     std::map<SDL_FingerID, int> m_Fingers;
     Vec2 m_WindowSize{1, 1};
     Vec2 m_DrawableSize{1, 1};
+    FramePacer m_Pacer;
 };
 
 bool WindowDriver::BeginFrame(float& unscaledDelta) {
@@ -113,6 +115,11 @@ void WindowDriver::EndFrame() {
         CaptureFrame(ScreenshotPath());
     }
     SDL_GL_SwapWindow(m_Window);
+    // Vsync may pace the swap already, or at another rate than the game asks for.
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = m_Pacer.WaitAfterFrame(now, FrameRate::target());
+    if (wait > 0) SDL_Delay(static_cast<uint32_t>(wait * 1000));
 }
 
 bool WindowDriver::CaptureFrame(const std::string& path) {

@@ -21,5 +21,7 @@ public:
 // The window's device while a window exists, else null.
 Backend* WindowBackend();
 void SetWindowBackend(Backend* backend);
+// Whether this frame's draw data has a taker: the window's device, or a null backend that records.
+bool FramesAreDrawn();
 
 }  // namespace Engine::Render

@@ -49,7 +49,7 @@ std::shared_ptr<const FontFace> FontFace::Load(const std::string& path) {
     const int offset = stbtt_GetFontOffsetForIndex(face->m_Data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->m_Info->font, face->m_Data.data(), offset))
         throw std::runtime_error(path + " is not a TrueType font");
-    face->Bake();
+    face->ReadMetrics();
     cache[path] = face;
     return face;
 }
@@ -63,15 +63,16 @@ const FontFace& FontFace::Default() {
     return *face;
 }
 
-void FontFace::Bake() {
-    const stbtt_fontinfo& font = m_Info->font;
+void FontFace::ReadMetrics() {
     int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
+    stbtt_GetFontVMetrics(&m_Info->font, &ascent, &descent, &gap);
     m_Scale = 1.0f / static_cast<float>(ascent - descent);
     m_Ascent = static_cast<float>(ascent) * m_Scale;
     m_Descent = static_cast<float>(descent) * m_Scale;
     m_LineHeight = static_cast<float>(ascent - descent + gap) * m_Scale;
+}
 
+void FontFace::Bake() const {
     std::vector<stbtt_packedchar> packed;
     for (auto [first, count] : kRanges) packed.resize(packed.size() + static_cast<size_t>(count));
     std::vector<uint8_t> pixels;
@@ -109,7 +110,13 @@ void FontFace::Bake() {
     m_Atlas = std::make_shared<Texture>(kAtlasWidth, height, TextureFormat::Alpha8, std::move(pixels));
 }
 
+const std::shared_ptr<const Texture>& FontFace::atlas() const {
+    if (!m_Atlas) Bake();
+    return m_Atlas;
+}
+
 const Glyph& FontFace::GetGlyph(char32_t c) const {
+    if (!m_Atlas) Bake();
     auto it = m_Glyphs.find(c);
     return it != m_Glyphs.end() ? it->second : m_Glyphs.at(kFallback);
 }

@@ -16,8 +16,8 @@ struct Glyph {
     float advance = 0;
 };
 
-// A TrueType font with its printable Latin-1 glyphs baked into an atlas. A size of 1 is the height from
-// the lowest descender to the highest ascender.
+// A TrueType font with its printable Latin-1 glyphs baked into an atlas, the first time a glyph or the
+// atlas is asked for. A size of 1 is the height from the lowest descender to the highest ascender.
 class FontFace {
 public:
     // Throws std::runtime_error naming the file when it cannot be read or is no font.
@@ -36,20 +36,21 @@ public:
     float descent() const { return m_Descent; }
     // From one baseline to the next.
     float lineHeight() const { return m_LineHeight; }
-    const std::shared_ptr<const Texture>& atlas() const { return m_Atlas; }
+    const std::shared_ptr<const Texture>& atlas() const;
 
 private:
     struct Info;
     FontFace() = default;
-    void Bake();
+    void ReadMetrics();
+    void Bake() const;
 
     std::string m_Path;
     std::vector<unsigned char> m_Data;
     std::unique_ptr<Info> m_Info;
     float m_Scale = 0;
     float m_Ascent = 0, m_Descent = 0, m_LineHeight = 0;
-    std::unordered_map<char32_t, Glyph> m_Glyphs;
-    std::shared_ptr<const Texture> m_Atlas;
+    mutable std::unordered_map<char32_t, Glyph> m_Glyphs;
+    mutable std::shared_ptr<const Texture> m_Atlas;
 };
 
 // content/fonts/<file>, else the system's /usr/share/fonts/truetype/<file>; empty when neither exists.

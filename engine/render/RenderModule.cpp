@@ -25,12 +25,18 @@ void RenderModule::AfterLateUpdate() {
 }
 
 void RenderModule::Render() {
-    Backend& backend = WindowBackend() ? *WindowBackend() : static_cast<Backend&>(m_Null);
     m_Stats = {};
-    m_Builder.SetBillboards(&backend != &m_Null);
-    backend.BeginFrame(Time::frameCount());
     m_Cameras = Camera::allCameras();
     std::stable_sort(m_Cameras.begin(), m_Cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    if (!FramesAreDrawn()) {
+        // Nothing would look at the frame; the cameras' hooks still run as they would.
+        for (Camera* camera : m_Cameras) RunCameraHooks(*camera);
+        Overlay::Current().Clear();
+        return;
+    }
+    Backend& backend = WindowBackend() ? *WindowBackend() : static_cast<Backend&>(m_Null);
+    m_Builder.SetBillboards(&backend != &m_Null);
+    backend.BeginFrame(Time::frameCount());
     if (m_Passes.size() < m_Cameras.size()) m_Passes.resize(m_Cameras.size());
     for (size_t i = 0; i < m_Cameras.size(); ++i) DrawCamera(*m_Cameras[i], backend, m_Passes[i]);
     const auto start = Clock::now();
@@ -38,6 +44,12 @@ void RenderModule::Render() {
     m_Stats.submitMs += Ms(start, Clock::now());
     Overlay::Current().Clear();
     backend.EndFrame();
+}
+
+void RenderModule::RunCameraHooks(Camera& camera) {
+    Runtime& runtime = Runtime::Get();
+    runtime.Guard(camera, "OnPreRender", [&camera] { camera.RunPreRender(); });
+    if (camera.isActiveAndEnabled()) runtime.Guard(camera, "OnPostRender", [&camera] { camera.RunPostRender(); });
 }
 
 void RenderModule::DrawCamera(Camera& camera, Backend& backend, CameraPass& pass) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void DrawCamera(Camera& camera, Backend& backend, CameraPass& pass);
+    void RunCameraHooks(Camera& camera);
 
     NullBackend m_Null;
     FrameBuilder m_Builder;

@@ -7,7 +7,7 @@
 namespace Engine {
 
 // Reads or writes one top-level field of an object through its reflected field list. A field of a
-// kind the panel has no widget for (vectors, references, lists ...) counts as missing.
+// kind the panel has no widget for (rotations, references, lists ...) counts as missing.
 class DebugFieldAccess final : public Reflector {
 public:
     static std::optional<DebugValue> Read(Object& target, const std::string& field);
@@ -20,17 +20,17 @@ public:
     void Visit(const char* name, float& v) override { Edit(name, v); }
     void Visit(const char* name, double& v) override { Edit(name, v); }
     void Visit(const char* name, std::string& v) override { Edit(name, v); }
-    void Visit(const char*, Vec2&) override {}
-    void Visit(const char*, Vec3&) override {}
-    void Visit(const char*, Vec4&) override {}
+    void Visit(const char* name, Vec2& v) override { Edit(name, v); }
+    void Visit(const char* name, Vec3& v) override { Edit(name, v); }
+    void Visit(const char* name, Vec4& v) override { Edit(name, v); }
     void Visit(const char*, Quat&) override {}
-    void Visit(const char*, Color&) override {}
+    void Visit(const char* name, Color& v) override { Edit(name, v); }
     void Visit(const char*, LayerMask&) override {}
     void Visit(const char*, AnimationCurve&) override {}
     void Visit(const char*, Gradient&) override {}
     void Visit(const char*, PersistentCallback&) override {}
     void Visit(const char*, TemplateRef&) override {}
-    void VisitEnum(const char*, int64_t&, const EnumInfo&) override {}
+    void VisitEnum(const char* name, int64_t& v, const EnumInfo& info) override;
     void VisitRef(const char*, RefBase&, const RefType&) override {}
     // Nested records and lists are not entered: only the object's own fields are rows.
     void VisitRecord(const char*, void*, void (*)(void*, Reflector&)) override {}

@@ -1,12 +1,22 @@
 #pragma once
+#include "engine/core/Math.h"
 #include <cstdint>
 #include <string>
 #include <variant>
 
 namespace Engine {
 
+struct EnumInfo;
+
+// An enumeration's value with the names it may take.
+struct DebugEnum {
+    int64_t value = 0;
+    const EnumInfo* info = nullptr;
+    bool operator==(const DebugEnum& other) const { return value == other.value; }
+};
+
 // A value the debug panel edits: the field kinds it has a widget for.
-using DebugValue = std::variant<bool, int32_t, int64_t, float, double, std::string>;
+using DebugValue = std::variant<bool, int32_t, int64_t, float, double, std::string, Vec2, Vec3, Vec4, Color, DebugEnum>;
 
 // One row of an options object in the debug panel: a reflected field of the object, or a method its
 // type registered (a button). Built in a chain: DebugOption::Property("m_Speed", "Tuning").Step(0.5).

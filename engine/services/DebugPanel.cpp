@@ -28,7 +28,7 @@ bool Usable(Object& target, const DebugOption& option) {
     }
     if (DebugFieldAccess::Read(target, option.name)) return true;
     Log::Error(std::string("debug panel: ") + target.TypeName() + " has no field " + option.name +
-               " of a kind the panel edits (bool, integer, float, double, text)");
+               " of a kind the panel edits (bool, integer, float, double, text, vector, colour, enumeration)");
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/services/DebugPanelWidgets.h"
+#include "engine/core/Reflect.h"
 #include "engine/services/DebugPanel.h"
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -32,6 +33,24 @@ bool EditNumber(const char* label, const DebugOption& option, T& v) {
     return ImGui::InputScalar(label, DataType<T>(), &v, option.step != 0 ? &step : nullptr, nullptr, Format<T>());
 }
 
+// A vector's drag speed: its step, or a hundredth per pixel.
+float StepOf(const DebugOption& option) { return option.step != 0 ? static_cast<float>(option.step) : 0.01f; }
+
+bool EditEnum(const char* label, DebugEnum& v) {
+    bool changed = false;
+    const char* shown = v.info->NameOf(v.value);
+    if (ImGui::BeginCombo(label, shown ? shown : "?")) {
+        for (const auto& [name, value] : v.info->values) {
+            if (ImGui::Selectable(name, value == v.value)) {
+                v.value = value;
+                changed = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    return changed;
+}
+
 bool EditValue(const char* label, const DebugOption& option, DebugValue& value) {
     return std::visit(
         [&](auto& v) {
@@ -40,6 +59,16 @@ bool EditValue(const char* label, const DebugOption& option, DebugValue& value) 
                 return ImGui::Checkbox(label, &v);
             } else if constexpr (std::is_same_v<T, std::string>) {
                 return ImGui::InputText(label, &v);
+            } else if constexpr (std::is_same_v<T, Vec2>) {
+                return ImGui::DragFloat2(label, &v.x, StepOf(option));
+            } else if constexpr (std::is_same_v<T, Vec3>) {
+                return ImGui::DragFloat3(label, &v.x, StepOf(option));
+            } else if constexpr (std::is_same_v<T, Vec4>) {
+                return ImGui::DragFloat4(label, &v.x, StepOf(option));
+            } else if constexpr (std::is_same_v<T, Color>) {
+                return ImGui::ColorEdit4(label, &v.r);
+            } else if constexpr (std::is_same_v<T, DebugEnum>) {
+                return EditEnum(label, v);
             } else {
                 return EditNumber(label, option, v);
             }

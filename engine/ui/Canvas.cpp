@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/RectTransform.h"
 #include <algorithm>
 #include <tuple>
@@ -28,9 +29,13 @@ void Canvas::Reflect(Reflector& r) {
 void Canvas::OnEnable() {
     m_EnableSequence = g_NextSequence++;
     LiveCanvases().Add(this, m_LiveIndex);
+    InterfaceChanged();
 }
 
-void Canvas::OnDisable() { LiveCanvases().Remove(m_LiveIndex); }
+void Canvas::OnDisable() {
+    LiveCanvases().Remove(m_LiveIndex);
+    InterfaceChanged();
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())

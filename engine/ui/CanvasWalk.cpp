@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include <vector>
 
 namespace Engine {
 
@@ -21,8 +22,8 @@ void LayoutChildren(const GameObject& go, const Rect& parentRect) {
 
 void ApplyGroups(const GameObject& go, CanvasNode& node) {
     for (const auto& component : go.components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-        if (!group || !group->enabled()) continue;
+        if (!component->Is<CanvasGroup>() || !component->enabled()) continue;
+        const auto* group = static_cast<const CanvasGroup*>(component.get());
         if (group->ignoreParentGroups()) {
             node.alpha = 1;
             node.blocksRaycasts = true;
@@ -49,11 +50,36 @@ void Walk(GameObject& go, CanvasNode node, const std::function<void(const Canvas
 }
 }  // namespace
 
+namespace {
+// What the last full pass was laid out from.
+struct LayoutInputs {
+    uint64_t transformChanges = 0;
+    uint64_t interfaceChanges = 0;
+    std::vector<Canvas*> roots;
+    std::vector<Rect> rects;
+    bool operator==(const LayoutInputs&) const = default;
+};
+uint64_t g_InterfaceChanges = 1;
+LayoutInputs g_LaidOut;
+}  // namespace
+
+void InterfaceChanged() { ++g_InterfaceChanges; }
+
 void LayoutCanvases() {
-    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
+    static LayoutInputs now;
+    now.roots = Canvas::RootsInDrawOrder();
+    now.rects.clear();
+    for (Canvas* canvas : now.roots) {
         canvas->ApplyRootLayout();
-        LayoutChildren(*canvas->gameObject(), canvas->rect());
+        now.rects.push_back(canvas->rect());
     }
+    now.transformChanges = Transform::laidOutChanges();
+    now.interfaceChanges = g_InterfaceChanges;
+    if (now == g_LaidOut) return;
+    for (Canvas* canvas : now.roots) LayoutChildren(*canvas->gameObject(), canvas->rect());
+    // The pass's own moves of the transforms are not changes to lay out again.
+    now.transformChanges = Transform::laidOutChanges();
+    g_LaidOut = now;
 }
 
 bool CanvasShown(const Canvas& canvas) {

@@ -75,8 +75,9 @@ GameObject* EventSystem::RaycastTop(Vec2 screenPoint) const {
             if (!node.rect || !node.blocksRaycasts) return;
             if (node.clip && !node.clip->Contains(screenPoint)) return;
             for (const auto& c : node.object->components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || !g->raycastTarget() || !Live(*g)) continue;
+                if (!c->Is<Graphic>()) continue;
+                const auto* g = static_cast<const Graphic*>(c.get());
+                if (!g->raycastTarget() || !Live(*g)) continue;
                 if (QuadContains(node.rect->laidOutScreenCorners(), screenPoint)) top = node.object;
                 break;
             }

@@ -14,7 +14,16 @@ void RectTransform::Reflect(Reflector& r) {
     r.Field("pivot", m_Pivot);
     r.Field("anchoredPosition", m_AnchoredPosition);
     r.Field("sizeDelta", m_SizeDelta);
+    // Reading content and editing in the debug panel write the fields directly.
+    InterfaceChanged();
 }
+
+void RectTransform::OnEnable() {
+    transform()->SetLaidOut();
+    InterfaceChanged();
+}
+
+void RectTransform::OnDisable() { InterfaceChanged(); }
 
 RectTransform* ParentRectTransform(const GameObject& go) {
     for (Transform* t = go.transform()->parent(); t; t = t->parent())
@@ -28,7 +37,9 @@ Vec2 ScreenToWorld(Vec2 screen) { return {screen.x, Input::screenSize().y - scre
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = axis == Axis::Horizontal ? 0 : 1;
     const float parentSize = RefreshedParentRect().size()[i];
-    m_SizeDelta[i] = size - parentSize * (m_AnchorMax[i] - m_AnchorMin[i]);
+    Vec2 sizeDelta = m_SizeDelta;
+    sizeDelta[i] = size - parentSize * (m_AnchorMax[i] - m_AnchorMin[i]);
+    SetSizeDelta(sizeDelta);
 }
 
 void RectTransform::ApplyLayout(const Rect& parent) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/UIRect.h"
 
 namespace Engine {
@@ -16,17 +17,19 @@ public:
     enum class Axis { Horizontal, Vertical };
 
     void Reflect(Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Vec2 anchorMin() const { return m_AnchorMin; }
     Vec2 anchorMax() const { return m_AnchorMax; }
     Vec2 pivot() const { return m_Pivot; }
     Vec2 anchoredPosition() const { return m_AnchoredPosition; }
     Vec2 sizeDelta() const { return m_SizeDelta; }
-    void SetAnchorMin(Vec2 v) { m_AnchorMin = v; }
-    void SetAnchorMax(Vec2 v) { m_AnchorMax = v; }
-    void SetPivot(Vec2 v) { m_Pivot = v; }
-    void SetAnchoredPosition(Vec2 v) { m_AnchoredPosition = v; }
-    void SetSizeDelta(Vec2 v) { m_SizeDelta = v; }
+    void SetAnchorMin(Vec2 v) { Set(m_AnchorMin, v); }
+    void SetAnchorMax(Vec2 v) { Set(m_AnchorMax, v); }
+    void SetPivot(Vec2 v) { Set(m_Pivot, v); }
+    void SetAnchoredPosition(Vec2 v) { Set(m_AnchoredPosition, v); }
+    void SetSizeDelta(Vec2 v) { Set(m_SizeDelta, v); }
     // Changes the size delta so the rect gets this size under the current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
@@ -49,6 +52,10 @@ public:
     Quad laidOutScreenCorners() const;
 
 private:
+    static void Set(Vec2& field, Vec2 value) {
+        if (field != value) InterfaceChanged();
+        field = value;
+    }
     // Applies the layout from the root canvas down to this object.
     void Refresh();
     Rect RefreshedParentRect() const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -28,7 +29,7 @@ void Sprite::OnLoaded() {
     if (m_File.empty()) {
         if (m_Spec.size.x < 1 || m_Spec.size.y < 1)
             throw ContentError(asset, "", "size", "a generated sprite needs a size of at least 1 x 1 pixels");
-        Generate();
+        TakeShape();
         return;
     }
     try {
@@ -41,20 +42,37 @@ void Sprite::OnLoaded() {
 std::unique_ptr<Sprite> Sprite::FromShape(const SpriteShapeSpec& spec) {
     auto sprite = std::make_unique<Sprite>();
     sprite->m_Spec = spec;
-    sprite->Generate();
+    sprite->TakeShape();
     return sprite;
 }
 
+namespace {
+// The pixel size a shape is drawn at.
+std::pair<int, int> ShapePixels(const SpriteShapeSpec& spec) {
+    return {static_cast<int>(std::lround(spec.size.x)), static_cast<int>(std::lround(spec.size.y))};
+}
+}  // namespace
+
+const std::shared_ptr<const Texture>& Sprite::texture() const {
+    if (!m_Texture && m_Spec.shape != SpriteShape::None) {
+        const auto [w, h] = ShapePixels(m_Spec);
+        m_Texture = std::make_shared<const Texture>(w, h, TextureFormat::RGBA8, RasterizeShape(m_Spec, w, h));
+    }
+    return m_Texture;
+}
+
 Vec2 Sprite::size() const {
+    if (m_File.empty() && m_Spec.shape != SpriteShape::None) {
+        const auto [w, h] = ShapePixels(m_Spec);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
     return m_Texture ? Vec2(static_cast<float>(m_Texture->width()), static_cast<float>(m_Texture->height())) : Vec2(0);
 }
 
 void Sprite::LoadFile() { m_Texture = Render::ReadSpriteFile(m_File); }
 
-void Sprite::Generate() {
-    const int w = static_cast<int>(std::lround(m_Spec.size.x));
-    const int h = static_cast<int>(std::lround(m_Spec.size.y));
-    m_Texture = std::make_shared<const Texture>(w, h, TextureFormat::RGBA8, RasterizeShape(m_Spec, w, h));
+void Sprite::TakeShape() {
+    m_Texture.reset();
     if (m_Spec.shape == SpriteShape::RoundedBox) {
         const float r = std::min(m_Spec.cornerRadius, std::min(m_Spec.size.x, m_Spec.size.y) * 0.5f);
         m_Border = {r, r, r, r};

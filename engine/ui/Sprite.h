@@ -29,23 +29,24 @@ class Sprite final : public Asset {
     VR_ASSET(Sprite)
 public:
     void Reflect(Reflector& r) override;
-    // Reads the file or draws the shape; a missing or unreadable file is a content error.
+    // Reads the file or takes the shape; a missing or unreadable file is a content error.
     void OnLoaded() override;
 
     static std::unique_ptr<Sprite> FromShape(const SpriteShapeSpec& spec);
 
-    const std::shared_ptr<const Texture>& texture() const { return m_Texture; }
+    // A shape is drawn into its texture the first time the texture is asked for.
+    const std::shared_ptr<const Texture>& texture() const;
     Vec2 size() const;
     Vec4 border() const { return m_Border; }
 
 private:
     void LoadFile();
-    void Generate();
+    void TakeShape();
 
     std::string m_File;
     SpriteShapeSpec m_Spec{SpriteShape::None};
     Vec4 m_Border{0, 0, 0, 0};
-    std::shared_ptr<const Texture> m_Texture;
+    mutable std::shared_ptr<const Texture> m_Texture;
 };
 
 // RGBA pixels, rows from the top, of a shape with smooth (one pixel) edges in the description's colour.

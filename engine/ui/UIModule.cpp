@@ -1,6 +1,7 @@
 #include "engine/ui/UIModule.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Backend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/ElementLocator.h"
@@ -30,7 +31,7 @@ void UIModule::AfterLateUpdate() {
 
 void UIModule::Render() {
     LayoutCanvases();
-    DrawCanvases();
+    if (Render::FramesAreDrawn()) DrawCanvases();
 }
 
 void DrawCanvases() {
@@ -41,8 +42,9 @@ void DrawCanvases() {
             const GraphicPlacement at{&node.object->transform()->localToWorldMatrix(), node.rect->laidOutRect(),
                                       node.alpha, node.clip};
             for (const auto& c : node.object->components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (g && g->enabled()) Runtime::Get().Guard(*g, "Draw", [&] { g->Draw(at); });
+                if (!c->Is<Graphic>()) continue;
+                auto* g = static_cast<Graphic*>(c.get());
+                if (g->enabled()) Runtime::Get().Guard(*g, "Draw", [&] { g->Draw(at); });
             }
         });
     }

@@ -1,6 +1,7 @@
 #include "game/data/RemoteVariables.h"
 #include "engine/content/Json.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/FrameRate.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/services/RemoteConfigService.h"
 #include "game/core/Logger.h"
@@ -32,6 +33,7 @@ void RemoteVariables::Initialize() {
         WarnOfUnknownKeys();
         JsonToData();
     }
+    Engine::FrameRate::SetTarget(m_Parameters.m_TargetFrame);
     m_IsReady = true;
 }
 

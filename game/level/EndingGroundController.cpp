@@ -9,13 +9,13 @@
 #include "game/core/EventManager.h"
 #include "game/data/PlayerData.h"
 #include <algorithm>
+#include <string>
 
 namespace Corvane::Game {
 
 VR_REGISTER_COMPONENT(EndingGroundController);
 
 namespace {
-constexpr const char* kBaseColor = "_BaseColor";
 constexpr float kFlashSeconds = 1;
 }  // namespace
 
@@ -53,8 +53,12 @@ void EndingGroundController::IsLastCheck() {
 void EndingGroundController::ChangeColor(Engine::Color color, int32_t multiplier) {
     RuntimeColor = color;
     if (Engine::Renderer* renderer = GraphicsRenderer.Get())
-        if (Engine::Material* shared = renderer->sharedMaterial()) shared->SetColor(kBaseColor, color);
-    if (Engine::TextLabel* label = MultiplyText.Get()) label->SetText("X" + std::to_string(multiplier));
+        if (Engine::Material* shared = renderer->sharedMaterial()) shared->SetColor(color);
+    if (Engine::TextLabel* label = MultiplyText.Get()) {
+        std::string text = "X";
+        text += std::to_string(multiplier);
+        label->SetText(std::move(text));
+    }
 }
 
 void EndingGroundController::SetColor() { Paint(RuntimeColor); }
@@ -74,7 +78,7 @@ Engine::Routine EndingGroundController::IE_Select() {
 }
 
 void EndingGroundController::Paint(Engine::Color color) const {
-    if (Engine::Renderer* renderer = GraphicsRenderer.Get()) renderer->SetColor(kBaseColor, color);
+    if (Engine::Renderer* renderer = GraphicsRenderer.Get()) renderer->SetColor(Engine::ShaderProperty::kBaseColor, color);
 }
 
 }  // namespace Corvane::Game

@@ -8,6 +8,7 @@
 #include "game/game_flow/GameManager.h"
 #include "game/game_flow/LevelManager.h"
 #include "game/level/EndingGroundController.h"
+#include "game/runner/Runner.h"
 #include "game/track/LevelRunner.h"
 
 namespace Corvane::Game {

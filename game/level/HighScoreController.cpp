@@ -110,7 +110,10 @@ std::string HighScoreController::GetPrettyHighScoreValue(float highScoreLength) 
 }
 
 void HighScoreController::SetLabel() {
-    if (HighScoreText) HighScoreText->SetText(GetPrettyHighScoreValue(static_cast<float>(Record())) + "M");
+    if (!HighScoreText) return;
+    std::string text = GetPrettyHighScoreValue(static_cast<float>(Record()));
+    text += "M";
+    HighScoreText->SetText(std::move(text));
 }
 
 }  // namespace Corvane::Game

@@ -113,7 +113,7 @@ void RunnerEndingGenerator::InstantiateObjects(Engine::Vec3 pos, int32_t index, 
     Engine::GameObject* object = Engine::Instantiate(baseEndingObject.ObjectTemplate, ObstacleHolder.Get());
     object->transform()->SetLocalPosition(pos);
     if (object->GetComponent<Obstacle>()) {
-        if (ModuleDamageable* module = object->GetComponentInChildren<ModuleDamageable>()) {
+        if (ModuleDamageable* module = object->GetComponentInChildren<ModuleDamageable>(true)) {
             module->m_MaxHealth = preset.m_StartHealth + preset.m_AddHealthPerRow * static_cast<float>(index);
             module->m_Health = module->m_MaxHealth;
         }

@@ -4,7 +4,6 @@
 #include "game/data/PlayerData.h"
 #include "game/game_flow/GameManager.h"
 #include "game/upgrades/IncrementalManager.h"
-#include "game/data/remote/IncrementalProperty.h"
 
 namespace Corvane::Game {
 

@@ -31,9 +31,15 @@ uint32_t SolidLayers(const BodyEntry& b) {
 }  // namespace
 
 void PhysicsWorld::AddCollider(Collider& collider) {
-    auto entry = std::make_unique<ColliderEntry>();
-    entry->collider = &collider;
-    entry->handle = collider.GetHandle();
+    std::unique_ptr<ColliderEntry> entry;
+    if (collider.m_Parked) {
+        entry = SwapRemove(m_ParkedColliders, *collider.m_Parked);
+        collider.m_Parked = nullptr;
+    } else {
+        entry = std::make_unique<ColliderEntry>();
+        entry->collider = &collider;
+        entry->handle = collider.GetHandle();
+    }
     entry->serial = m_NextSerial++;
     entry->index = m_Colliders.size();
     collider.m_Entry = entry.get();
@@ -44,11 +50,24 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 void PhysicsWorld::RemoveCollider(Collider& collider) {
     ColliderEntry* e = collider.m_Entry;
     if (!e) return;
-    Detach(*e);
+    // A collider with an object of its own keeps it while disabled, as pooled ones come back.
+    const bool park = e->object && !collider.IsPendingDestroy();
+    Detach(*e, park);
+    e->body = nullptr;
     collider.m_Entry = nullptr;
     // Out of every list before partners hear of it: their hooks may change the world again.
-    const std::unique_ptr<ColliderEntry> owned = SwapRemove(m_Colliders, *e);
+    std::unique_ptr<ColliderEntry> owned = SwapRemove(m_Colliders, *e);
     m_Contacts.ColliderRemoved(*owned);
+    if (!park || collider.m_Entry || collider.m_Parked) return;
+    owned->index = m_ParkedColliders.size();
+    collider.m_Parked = owned.get();
+    m_ParkedColliders.push_back(std::move(owned));
+}
+
+void PhysicsWorld::ForgetParked(Collider& collider) {
+    if (!collider.m_Parked) return;
+    SwapRemove(m_ParkedColliders, *collider.m_Parked);
+    collider.m_Parked = nullptr;
 }
 
 void PhysicsWorld::RebuildCollider(Collider& collider) {
@@ -82,16 +101,24 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
     e.layer = c.gameObject()->layer();
     e.trigger = c.isTrigger();
     e.chain = ParentChain(t);
-    e.scale = t.lossyScale();
-    e.shape = BuildShape(c.Geometry(), e.scale);
+    const Vec3 scale = t.lossyScale();
+    if (!e.shape || scale != e.scale) {
+        e.object.reset();
+        e.scale = scale;
+        e.shape = BuildShape(c.Geometry(), e.scale);
+    }
     e.body = e.shape ? FindBody(c) : nullptr;
     if (!e.shape) return;
-    if (!e.body || e.trigger) AddOwnObject(e);
-    else AddCompoundChild(e);
+    if (!e.body || e.trigger) {
+        AddOwnObject(e);
+    } else {
+        e.object.reset();
+        AddCompoundChild(e);
+    }
     e.inWorld = true;
 }
 
-void PhysicsWorld::Detach(ColliderEntry& e) {
+void PhysicsWorld::Detach(ColliderEntry& e, bool keepShape) {
     if (!e.inWorld) return;
     if (e.object) {
         m_World->removeCollisionObject(e.object.get());
@@ -99,40 +126,45 @@ void PhysicsWorld::Detach(ColliderEntry& e) {
             auto& triggers = e.body->triggers;
             triggers.erase(std::remove(triggers.begin(), triggers.end(), &e), triggers.end());
         }
-        e.object.reset();
     } else {
         RemoveCompoundChild(e);
     }
-    e.shape.reset();
+    if (!keepShape) {
+        e.object.reset();
+        e.shape.reset();
+    }
     e.inWorld = false;
 }
 
-void PhysicsWorld::Reattach(ColliderEntry& e) {
-    Detach(e);
+void PhysicsWorld::Reattach(ColliderEntry& e, bool keepShape) {
+    Detach(e, keepShape);
     Attach(e);
 }
 
 void PhysicsWorld::ReattachSubtree(Transform& root) {
     for (Collider* c : root.gameObject()->GetComponentsInChildren<Collider>(true))
-        if (c->m_Entry && FindBody(*c) != c->m_Entry->body) Reattach(*c->m_Entry);
+        if (c->m_Entry && FindBody(*c) != c->m_Entry->body) Reattach(*c->m_Entry, true);
 }
 
 void PhysicsWorld::AddOwnObject(ColliderEntry& e) {
-    auto object = std::make_unique<btCollisionObject>();
-    object->setCollisionShape(e.shape.get());
-    object->setUserPointer(&e);
-    object->setUserIndex(kColliderObject);
+    const bool fresh = !e.object;
+    if (fresh) {
+        e.object = std::make_unique<btCollisionObject>();
+        e.object->setCollisionShape(e.shape.get());
+        e.object->setUserPointer(&e);
+        e.object->setUserIndex(kColliderObject);
+    }
     // A body's trigger follows its transform like a kinematic object.
     int flags = e.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object->setCollisionFlags(flags);
+    e.object->setCollisionFlags(flags);
     e.pose = e.collider->transform()->localToWorldMatrix();
-    e.object = std::move(object);
     e.object->setWorldTransform(ColliderPose(e));
     m_World->addCollisionObject(e.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     e.object->forceActivationState(e.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     if (e.body) e.body->triggers.push_back(&e);
-    CountInsert();
+    // Objects coming back from a pool are not the batches of new ones that leave the trees poor.
+    if (fresh) CountInsert();
 }
 
 void PhysicsWorld::CountInsert() {
@@ -173,14 +205,18 @@ void PhysicsWorld::RemoveCompoundChild(ColliderEntry& e) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
-    auto entry = std::make_unique<BodyEntry>();
+    std::unique_ptr<BodyEntry> entry = UnparkBody(rigidbody);
+    if (!entry) {
+        entry = std::make_unique<BodyEntry>();
+        entry->rigidbody = &rigidbody;
+        entry->compound = std::make_unique<btCompoundShape>(false, 0);
+        entry->body = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(1, nullptr, entry->compound.get()));
+        entry->body->setUserPointer(entry.get());
+        entry->body->setUserIndex(kBodyObject);
+    }
     BodyEntry& b = *entry;
-    b.rigidbody = &rigidbody;
     b.index = m_Bodies.size();
-    b.compound = std::make_unique<btCompoundShape>(false, 0);
-    b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, b.compound.get()));
-    b.body->setUserPointer(&b);
-    b.body->setUserIndex(kBodyObject);
     b.pose = rigidbody.transform()->localToWorldMatrix();
     b.body->setWorldTransform(BodyPose(b));
     b.body->setInterpolationWorldTransform(BodyPose(b));
@@ -209,10 +245,45 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         e->inWorld = false;
     }
     rigidbody.m_Entry = nullptr;
-    SwapRemove(m_Bodies, *b);
+    std::unique_ptr<BodyEntry> owned = SwapRemove(m_Bodies, *b);
+    if (!rigidbody.IsPendingDestroy()) ParkBody(std::move(owned));
     // Colliders about to go with their object need no new home.
     for (ColliderEntry* e : attached)
         if (e->collider->gameObject()->activeInHierarchy() && !e->collider->IsPendingDestroy()) Attach(*e);
+}
+
+void PhysicsWorld::ParkBody(std::unique_ptr<BodyEntry> b) {
+    // Its colliders have left it; their shapes are theirs.
+    for (int i = b->compound->getNumChildShapes() - 1; i >= 0; --i) b->compound->removeChildShapeByIndex(i);
+    b->compound->recalculateLocalAabb();
+    b->solids.clear();
+    b->triggers.clear();
+    b->layerBits = 0;
+    b->index = m_ParkedBodies.size();
+    b->rigidbody->m_Parked = b.get();
+    m_ParkedBodies.push_back(std::move(b));
+}
+
+// A parked body, set back to how a new one starts.
+std::unique_ptr<BodyEntry> PhysicsWorld::UnparkBody(Rigidbody& rigidbody) {
+    if (!rigidbody.m_Parked) return nullptr;
+    std::unique_ptr<BodyEntry> b = SwapRemove(m_ParkedBodies, *rigidbody.m_Parked);
+    rigidbody.m_Parked = nullptr;
+    btRigidBody& body = *b->body;
+    body.clearForces();
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    b->velocityBeforeStep = Vec3(0);
+    b->angularAcceleration = Vec3(0);
+    return b;
+}
+
+void PhysicsWorld::ForgetParked(Rigidbody& rigidbody) {
+    if (!rigidbody.m_Parked) return;
+    SwapRemove(m_ParkedBodies, *rigidbody.m_Parked);
+    rigidbody.m_Parked = nullptr;
 }
 
 void PhysicsWorld::BodyPropertiesChanged(Rigidbody& rigidbody) {

@@ -34,7 +34,7 @@ struct CastFilter {
 // Keeps the nearest hit or all of them.
 struct HitList {
     RaycastHit* closest;
-    std::vector<RaycastHit>* all;
+    QueryBuffer<RaycastHit>* all;
     float length;
     btScalar nearest = 1;
     bool any = false;
@@ -43,7 +43,7 @@ struct HitList {
         const RaycastHit hit{e.collider, FromBt(point), FromBt(normal.normalized()), fraction * length};
         any = true;
         if (!closest) {
-            all->push_back(hit);
+            all->InsertOrdered(hit, [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
             return 1;
         }
         if (fraction <= nearest) {
@@ -129,9 +129,10 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     CastFilter filter;
     const btCollisionObject& probe;
-    std::vector<Collider*> found;
+    QueryBuffer<Collider*>& found;
 
-    OverlapCallback(CastFilter f, const btCollisionObject& p) : filter(f), probe(p) {}
+    OverlapCallback(CastFilter f, const btCollisionObject& p, QueryBuffer<Collider*>& out)
+        : filter(f), probe(p), found(out) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -140,7 +141,7 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
         const btCollisionObject* other = probeIsA ? b->getCollisionObject() : a->getCollisionObject();
         const ColliderEntry* e = filter.world.Resolve(other, probeIsA ? indexB : indexA);
         if (filter.Takes(e) && std::find(found.begin(), found.end(), e->collider) == found.end())
-            found.push_back(e->collider);
+            found.Append(e->collider);
         return 0;
     }
 };
@@ -154,16 +155,10 @@ bool CastSpan(Vec3 direction, float maxDistance, Vec3& unit, float& length) {
     return true;
 }
 
-void SortByDistance(std::vector<RaycastHit>* all) {
-    if (all)
-        std::stable_sort(all->begin(), all->end(),
-                         [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
-}
-
 }  // namespace
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, RaycastHit* closest,
-                           std::vector<RaycastHit>* all) const {
+                           QueryBuffer<RaycastHit>* all) const {
     Vec3 unit;
     float length;
     if (!CastSpan(direction, maxDistance, unit, length)) return false;
@@ -171,12 +166,11 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Layer
     const btVector3 from = ToBt(origin), to = ToBt(origin + unit * length);
     RayCallback callback({*this, mask}, hits, from, to);
     m_World->rayTest(from, to, callback);
-    SortByDistance(all);
     return hits.any;
 }
 
 bool PhysicsWorld::Sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, Vec3 direction, float maxDistance,
-                         LayerMask mask, RaycastHit* closest, std::vector<RaycastHit>* all) const {
+                         LayerMask mask, RaycastHit* closest, QueryBuffer<RaycastHit>* all) const {
     Vec3 unit;
     float length;
     if (!CastSpan(direction, maxDistance, unit, length)) return false;
@@ -184,18 +178,16 @@ bool PhysicsWorld::Sweep(const btConvexShape& shape, Quat rotation, Vec3 origin,
     const btTransform from = ToBt(rotation, origin), to = ToBt(rotation, origin + unit * length);
     SweepCallback callback({*this, mask}, hits, shape, from, ToBt(unit));
     m_World->convexSweepTest(&shape, from, to, callback);
-    SortByDistance(all);
     return hits.any;
 }
 
-std::vector<Collider*> PhysicsWorld::Overlap(const btConvexShape& shape, Quat rotation, Vec3 position,
-                                             LayerMask mask) const {
+void PhysicsWorld::Overlap(const btConvexShape& shape, Quat rotation, Vec3 position, LayerMask mask,
+                           QueryBuffer<Collider*>& found) const {
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(ToBt(rotation, position));
-    OverlapCallback callback({*this, mask}, probe);
+    OverlapCallback callback({*this, mask}, probe, found);
     m_World->contactTest(&probe, callback);
-    return std::move(callback.found);
 }
 
 }  // namespace Engine::PhysicsDetail

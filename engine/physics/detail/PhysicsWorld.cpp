@@ -23,6 +23,8 @@ PhysicsWorld::PhysicsWorld()
       m_Contacts(*this) {
     // Static colliders are refreshed when code moves them, not every step.
     m_World->setForceUpdateAllAabbs(false);
+    // Pairs of moved objects are looked for once in the step, tree against tree, not per move.
+    m_Broadphase->m_deferedcollide = true;
     m_Filter.world = this;
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
     LoadSettings();
@@ -44,6 +46,8 @@ PhysicsWorld::~PhysicsWorld() {
         m_World->removeRigidBody(b->body.get());
         b->rigidbody->m_Entry = nullptr;
     }
+    for (auto& e : m_ParkedColliders) e->collider->m_Parked = nullptr;
+    for (auto& b : m_ParkedBodies) b->rigidbody->m_Parked = nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Instance() { return g_World; }

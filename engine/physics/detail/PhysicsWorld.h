@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/LayerTable.h"
+#include "engine/physics/detail/QueryBuffer.h"
 #include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <vector>
@@ -27,7 +28,7 @@ struct ColliderEntry {
     Collider* collider = nullptr;
     Handle handle;
     uint32_t serial = 0;  // registration order, for a deterministic hook order
-    size_t index = 0;     // in PhysicsWorld::m_Colliders
+    size_t index = 0;     // in PhysicsWorld::m_Colliders, or m_ParkedColliders while parked
     BodyEntry* body = nullptr;
     std::vector<Transform*> chain;  // ancestors when attached, to notice a change of parents
     std::unique_ptr<btCollisionShape> shape;
@@ -42,7 +43,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
-    size_t index = 0;  // in PhysicsWorld::m_Bodies
+    size_t index = 0;  // in PhysicsWorld::m_Bodies, or m_ParkedBodies while parked
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderEntry*> solids;  // by child index
@@ -68,6 +69,9 @@ public:
     void AddBody(Rigidbody& rigidbody);
     void RemoveBody(Rigidbody& rigidbody);
     void BodyPropertiesChanged(Rigidbody& rigidbody);
+    // Lets go of what a disabled collider or body kept for its return.
+    void ForgetParked(Collider& collider);
+    void ForgetParked(Rigidbody& rigidbody);
 
     static Vec3 Velocity(const BodyEntry& b);
     static Vec3 AngularVelocity(const BodyEntry& b);
@@ -76,12 +80,13 @@ public:
     static void AddForce(BodyEntry& b, Vec3 force, ForceMode mode);
     static void AddTorque(BodyEntry& b, Vec3 torque, ForceMode mode);
 
-    // Fills `closest` or, when it is null, `all`; true when anything was hit.
+    // Fills `closest` or, when it is null, `all` in order of distance; true when anything was hit.
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, RaycastHit* closest,
-                 std::vector<RaycastHit>* all) const;
+                 QueryBuffer<RaycastHit>* all) const;
     bool Sweep(const btConvexShape& shape, Quat rotation, Vec3 origin, Vec3 direction, float maxDistance,
-               LayerMask mask, RaycastHit* closest, std::vector<RaycastHit>* all) const;
-    std::vector<Collider*> Overlap(const btConvexShape& shape, Quat rotation, Vec3 position, LayerMask mask) const;
+               LayerMask mask, RaycastHit* closest, QueryBuffer<RaycastHit>* all) const;
+    void Overlap(const btConvexShape& shape, Quat rotation, Vec3 position, LayerMask mask,
+                 QueryBuffer<Collider*>& found) const;
 
     Vec3 gravity() const { return m_Gravity; }
     void SetGravity(Vec3 value);
@@ -111,8 +116,11 @@ private:
 
     // Attachment: which body a collider belongs to, and its Bullet object or compound child.
     void Attach(ColliderEntry& e);
-    void Detach(ColliderEntry& e);
-    void Reattach(ColliderEntry& e);
+    // `keepShape`: the collider comes straight back or is parked, so its shape and object are kept.
+    void Detach(ColliderEntry& e, bool keepShape = false);
+    void Reattach(ColliderEntry& e, bool keepShape = false);
+    void ParkBody(std::unique_ptr<BodyEntry> b);
+    std::unique_ptr<BodyEntry> UnparkBody(Rigidbody& rigidbody);
     void ReattachSubtree(Transform& root);
     BodyEntry* FindBody(const Collider& collider) const;
     static std::vector<Transform*> ParentChain(const Transform& t);
@@ -148,6 +156,10 @@ private:
     PairFilter m_Filter;
     std::vector<std::unique_ptr<ColliderEntry>> m_Colliders;
     std::vector<std::unique_ptr<BodyEntry>> m_Bodies;
+    // Disabled colliders and bodies with the Bullet objects they will need again; pools turn
+    // them off and on all the time.
+    std::vector<std::unique_ptr<ColliderEntry>> m_ParkedColliders;
+    std::vector<std::unique_ptr<BodyEntry>> m_ParkedBodies;
     ContactTracker m_Contacts;
     LayerTable m_Layers;
     Vec3 m_Gravity{0, -9.81f, 0};

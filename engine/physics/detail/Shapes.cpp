@@ -13,13 +13,15 @@ constexpr btScalar kMargin = 0.04f;
 // Shrinking a hull by its margin rounds sharp corners off by a few times the margin; keep it small.
 constexpr btScalar kHullMargin = 0.01f;
 
-std::unique_ptr<btBoxShape> MakeBox(Vec3 half) {
+btBoxShape BoxOf(Vec3 half) {
     half = glm::abs(half);
-    auto box = std::make_unique<btBoxShape>(ToBt(half));
+    btBoxShape box(ToBt(half));
     // The box keeps its outer size; a margin larger than a thin side would turn it inside out.
-    box->setMargin(std::min(kMargin, 0.5f * std::min({half.x, half.y, half.z})));
+    box.setMargin(std::min(kMargin, 0.5f * std::min({half.x, half.y, half.z})));
     return box;
 }
+
+std::unique_ptr<btBoxShape> MakeBox(Vec3 half) { return std::make_unique<btBoxShape>(BoxOf(half)); }
 
 std::unique_ptr<btCollisionShape> BuildBox(const ColliderGeometry& g, Vec3 scale) { return MakeBox(g.size * scale * 0.5f); }
 
@@ -74,7 +76,7 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderGeometry& g, Vec3 sca
     return nullptr;
 }
 
-std::unique_ptr<btConvexShape> CastBox(Vec3 halfExtents) { return MakeBox(halfExtents); }
+btBoxShape CastBox(Vec3 halfExtents) { return BoxOf(halfExtents); }
 
 bool ConvexOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
     btGjkEpaSolver2::sResults result;

@@ -5,6 +5,9 @@
 #include "engine/render/MeshFilter.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string>
 
 using Engine::GameObject;
 using Engine::LayerMask;
@@ -238,6 +241,51 @@ TEST(Queries, AMeshColliderIsTheHullOfItsMeshFiltersMesh) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 4.5f, 5e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<RaycastHit> CastInto(Cast kind, Vec3 origin, Vec3 direction, std::span<RaycastHit> out) {
+    int n = 0;
+    switch (kind) {
+        case Cast::Ray: n = Physics::RaycastNonAlloc(origin, direction, out); break;
+        case Cast::Sphere: n = Physics::SphereCastNonAlloc(origin, 0.2f, direction, out); break;
+        case Cast::Box: n = Physics::BoxCastNonAlloc(origin, {0.25f, 0.25f, 0.25f}, direction, out); break;
+    }
+    return {out.begin(), out.begin() + n};
+}
+
+// Four boxes along +z, given far ones first, so the span has to keep the nearest ones in order.
+TEST(Queries, CastsIntoASpanKeepTheNearestThatFitInOrder) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    for (int z : {12, 9, 6, 3}) ::Test::MakeBox("At" + std::to_string(z), {0, 0, static_cast<float>(z)});
+    ::Test::FixedStep(h);
+    using V = std::vector<std::string>;
+    for (Cast kind : {Cast::Ray, Cast::Sphere, Cast::Box}) {
+        SCOPED_TRACE(CastName(kind));
+        const V all = Names(CastAll(kind, {0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Layers::kDefaultRaycastLayers));
+        EXPECT_EQ(all, (V{"At3", "At6", "At9", "At12"}));
+        std::array<RaycastHit, 8> roomy;
+        EXPECT_EQ(Names(CastInto(kind, {0, 0, 0}, {0, 0, 1}, roomy)), all);
+        std::array<RaycastHit, 2> tight;
+        EXPECT_EQ(Names(CastInto(kind, {0, 0, 0}, {0, 0, 1}, tight)), (V{"At3", "At6"}));
+        EXPECT_TRUE(CastInto(kind, {0, 0, 0}, {0, 0, 1}, std::span<RaycastHit>()).empty());
+    }
+}
+
+TEST(Queries, OverlapsIntoASpanStopWhenItIsFull) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    ::Test::MakeBox("A", {0, 0, 1});
+    ::Test::MakeBox("B", {0, 0, -1}, {1, 1, 1}, true);
+    ::Test::FixedStep(h);
+    std::array<Engine::Collider*, 4> roomy{};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.6f, roomy), 2);
+    EXPECT_NE(roomy[0], roomy[1]);
+    std::array<Engine::Collider*, 1> one{};
+    EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, {0.2f, 0.2f, 0.6f}, one), 1);
+    EXPECT_NE(one[0], nullptr);
 }
 
 }  // namespace

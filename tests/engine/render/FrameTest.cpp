@@ -231,3 +231,35 @@ TEST(Headless, DrawsThroughTheNullBackend) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the renders its camera goes through.
+struct RenderCounter : Engine::Component, Engine::CameraHooks {
+    VR_COMPONENT(RenderCounter)
+public:
+    int pre = 0, post = 0;
+    void OnPreRender(Engine::Camera&) override { ++pre; }
+    void OnPostRender(Engine::Camera&) override { ++post; }
+};
+
+TEST(Headless, AnUnrecordedRunBuildsNoFrameYetItsCamerasHooksRun) {
+    Engine::RuntimeOptions options;
+    options.contentDir = ::Test::FixtureDir("render");
+    options.recordHeadlessFrames = false;
+    Engine::Runtime runtime(options);
+    Engine::Camera* camera = ::Test::MakeCamera("Main", {0, 0, -5}, {0, 0, 0});
+    auto* counter = camera->gameObject()->AddComponent<RenderCounter>();
+    ::Test::MakeShape("Cube", Engine::PrimitiveType::Cube, {0, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        Engine::Overlay::DrawRect({0, 0}, {10, 10}, Engine::Color::White());
+        runtime.Frame(1.0f / 60);
+    }
+    EXPECT_TRUE(::Test::LastFrame().passes.empty());
+    EXPECT_EQ(::Test::LastFrame().overlay.quadCount(), 0u);
+    EXPECT_EQ(Engine::Overlay::Current().quadCount(), 0u) << "each frame still starts with an empty overlay";
+    EXPECT_EQ(counter->pre, 3);
+    EXPECT_EQ(counter->post, 3);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/services/DebugPanel.h"
 #include "engine/services/DebugPanelInput.h"
 #include "engine/services/DebugPanelWidgets.h"
@@ -28,6 +29,9 @@ public:
         r.Field("Fog", Fog);
         r.Field("Tint", Tint);
         r.Field("Offset", Offset);
+        r.Field("Glow", Glow);
+        r.Field("Weather", Weather);
+        r.Field("Turn", Turn);
     }
     void Boost() {
         ++boosts;
@@ -39,6 +43,9 @@ public:
     bool Fog = true;
     std::string Tint = "FFF4D6";
     Engine::Vec3 Offset{0, 0, 0};
+    Engine::Color Glow{1, 0.5f, 0, 1};
+    Engine::FogMode Weather = Engine::FogMode::Linear;
+    Engine::Quat Turn{1, 0, 0, 0};
     int boosts = 0;
 };
 
@@ -113,13 +120,36 @@ TEST(DebugPanel, LeavesOutRowsItCannotEditWithAnErrorEach) {
     ::Test::Harness h;
     h.ExpectErrors();
     TuningOptions options;
-    Registered page(options, {DebugOption::Property("Offset", "Tuning"), DebugOption::Property("Missing", "Tuning"),
+    Registered page(options, {DebugOption::Property("Turn", "Tuning"), DebugOption::Property("Missing", "Tuning"),
                               DebugOption::Button("Explode", "Tuning"), DebugOption::Property("Fog", "Scene")});
     ASSERT_EQ(page.page().options().size(), 1u);
     EXPECT_EQ(page.page().options()[0].name, "Fog");
     EXPECT_TRUE(h.Logged("debug panel: TuningOptions registered no method Explode"));
     EXPECT_TRUE(h.Logged("debug panel: TuningOptions has no field Missing of a kind the panel edits (bool, integer, "
-                         "float, double, text)"));
+                         "float, double, text, vector, colour, enumeration)"));
+    EXPECT_TRUE(h.Logged("debug panel: TuningOptions has no field Turn of a kind the panel edits (bool, integer, "
+                         "float, double, text, vector, colour, enumeration)"));
+}
+
+TEST(DebugPanel, EditsVectorsColoursAndEnumerationsInPlace) {
+    TuningOptions options;
+    Registered page(options, {DebugOption::Property("Offset", "Tuning"), DebugOption::Property("Glow", "Scene"),
+                              DebugOption::Property("Weather", "Scene")});
+    ASSERT_EQ(page.page().options().size(), 3u);
+    EXPECT_TRUE(page.page().Set("Offset", Engine::Vec3{1, 2, 3}));
+    EXPECT_EQ(options.Offset, (Engine::Vec3{1, 2, 3}));
+    EXPECT_TRUE(page.page().Set("Glow", Engine::Color{0, 1, 0, 0.5f}));
+    EXPECT_EQ(page.page().Get("Glow"), DebugValue(Engine::Color{0, 1, 0, 0.5f}));
+    auto weather = std::get<Engine::DebugEnum>(*page.page().Get("Weather"));
+    EXPECT_STREQ(weather.info->NameOf(weather.value), "Linear");
+    weather.value = static_cast<int64_t>(Engine::FogMode::ExponentialSquared);
+    EXPECT_TRUE(page.page().Set("Weather", weather));
+    EXPECT_EQ(options.Weather, Engine::FogMode::ExponentialSquared);
+    weather.value = 7;
+    EXPECT_FALSE(page.page().Set("Weather", weather)) << "a value the enumeration does not name";
+    EXPECT_EQ(options.Weather, Engine::FogMode::ExponentialSquared);
+    EXPECT_FALSE(page.page().Set("Offset", Engine::Vec2{1, 2})) << "another kind of vector";
+    EXPECT_EQ(page.changed, (std::vector<std::string>{"Offset", "Glow", "Weather"}));
 }
 
 TEST(DebugPanel, DropsThePageOfADestroyedObject) {
@@ -217,7 +247,9 @@ TEST(DebugPanel, TheWindowEditsAFloatAndPressesAButton) {
     ::Test::Harness h;
     Engine::Input::SetScreen({540, 960}, 96);
     TuningOptions options;
-    Registered page(options, {DebugOption::Property("Speed", "Tuning"), DebugOption::Button("Boost", "Tuning")});
+    Registered page(options, {DebugOption::Property("Speed", "Tuning"), DebugOption::Button("Boost", "Tuning"),
+                              DebugOption::Property("Offset", "Tuning"), DebugOption::Property("Glow", "Tuning"),
+                              DebugOption::Property("Weather", "Tuning")});
     HeadlessWindow window;
     window.Frame();
     window.Tap(window.RowPoint(1));

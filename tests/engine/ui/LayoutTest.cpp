@@ -119,3 +119,62 @@ TEST(RectTransform, ScaleAndRotationOfTheTransformTurnTheCorners) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame's layout passes skip an unchanged screen; each kind of change must still reach the rects
+// the next frame, read as the pass left them (no read that lays out on its own).
+TEST(LayoutPass, EveryKindOfChangeIsLaidOutTheNextFrame) {
+    using Engine::GameObject;
+    auto rectOf = [](const char* name) { return GameObject::Find(name)->GetComponent<RectTransform>(); };
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject* panel, GameObject* other);
+        const char* rect;
+        float width;  // children stretch over their parent less 40
+    } cases[] = {
+        {"a setter on the parent",
+         [](GameObject* panel, GameObject*) { panel->GetComponent<RectTransform>()->SetSizeDelta({300, 400}); },
+         "Child", 260},
+        {"a new parent",
+         [](GameObject*, GameObject* other) { GameObject::Find("Child")->transform()->SetParent(other->transform(), false); },
+         "Child", 160},
+        {"the parent's size and activation, changed while it was off",
+         [](GameObject* panel, GameObject*) {
+             panel->SetActive(false);
+             panel->GetComponent<RectTransform>()->SetSizeDelta({500, 400});
+             panel->SetActive(true);
+         },
+         "Child", 460},
+        {"a rect added under the parent",
+         [](GameObject* panel, GameObject*) { ::Test::MakeRect(panel, "Late", {{0, 0}, {1, 1}, {0, 0}, {-40, -40}}); },
+         "Late", 560},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ::Test::Harness h(::Test::FixtureDir("ui"));
+        GameObject* canvas = ::Test::MakeCanvas();
+        GameObject* panel = ::Test::MakeRect(canvas, "Panel", {.sizeDelta = {600, 400}});
+        GameObject* other = ::Test::MakeRect(canvas, "Other", {.sizeDelta = {200, 100}});
+        ::Test::MakeRect(panel, "Child", {{0, 0}, {1, 1}, {0, 0}, {-40, -40}});
+        h.Step(2);
+        c.apply(panel, other);
+        h.Step();
+        EXPECT_NEAR(rectOf(c.rect)->laidOutRect().width, c.width, 1e-3f);
+    }
+}
+
+TEST(LayoutPass, ATransformMovedByCodeIsPickedUpWithoutAnyOtherChange) {
+    ::Test::Harness h(::Test::FixtureDir("ui"));
+    Engine::GameObject* canvas = ::Test::MakeCanvas();
+    Engine::GameObject* panel = ::Test::MakeRect(canvas, "Panel", {.sizeDelta = {600, 400}});
+    auto* child = ::Test::MakeRect(panel, "Child", {.anchoredPosition = {10, 0}})->GetComponent<RectTransform>();
+    h.Step(2);
+    panel->transform()->Translate({100, 0, 0});
+    child->transform()->Translate({5, 0, 0});
+    h.Step();
+    EXPECT_NEAR(panel->GetComponent<RectTransform>()->anchoredPosition().x, 100, 1e-3f);
+    EXPECT_NEAR(child->anchoredPosition().x, 15, 1e-3f);
+}
+
+}  // namespace

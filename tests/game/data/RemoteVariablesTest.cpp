@@ -1,5 +1,6 @@
 #include "engine/core/AppOptions.h"
 #include "engine/content/Json.h"
+#include "engine/core/FrameRate.h"
 #include "game/data/RemoteVariables.h"
 #include "tests/game/data/DataFolder.h"
 #include <gtest/gtest.h>
@@ -185,6 +186,14 @@ TEST_F(RemoteRecords, AKeyWithoutAnOutputEntryKeepsItsBuiltInRecord) {
     EXPECT_EQ(remote.m_LevelOrderData.m_LevelList, (Strings{"Built1", "Built2"}));
     EXPECT_EQ(Warnings(run.harness).size(), 1u);
     EXPECT_EQ(remote.m_OutPuts.size(), 2u);
+}
+
+TEST_F(RemoteRecords, TheTargetFrameRateIsGivenToTheWindow) {
+    Configure(R"({"Parameters":{"m_TargetFrame":30}})");
+    GameRun run;
+    EXPECT_EQ(Engine::FrameRate::target(), 60);
+    RemoteVariables::Instance()->Initialize();
+    EXPECT_EQ(Engine::FrameRate::target(), 30);
 }
 
 TEST_F(RemoteRecords, DataToJsonWritesTheCurrentRecords) {

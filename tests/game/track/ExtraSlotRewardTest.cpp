@@ -1,3 +1,4 @@
+#include "engine/core/Template.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/shooting/BaseShooter.h"
 #include "game/track/ExtraSlotReward.h"
@@ -51,6 +52,19 @@ TEST(ExtraSlotReward, ItFliesOntoTheWeaponThenEveryBarrelGrowsAndTheShotPointMov
     EXPECT_NEAR(current->m_Collider->localPosition().z, collider.z + 1, 1e-4f);
     EXPECT_NEAR(current->m_SpreadPosition->localPosition().z, spread.z + 1, 1e-4f);
     EXPECT_FLOAT_EQ(current->m_SpreadPosition->localPosition().y, spread.y);
+}
+
+TEST(ExtraSlotReward, TheTemplateShowsAsManySlotsAsItGrants) {
+    ::Test::Harness h(VR_CONTENT_DIR);
+    Engine::GameObject* go = Engine::Instantiate({"Track/ExtraSlotReward"});
+    auto* reward = go->GetComponent<ExtraSlotReward>();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_EQ(reward->m_Slots.size(), 3u);
+    reward->SimulationRewardGateSetup(2);
+    EXPECT_TRUE(reward->m_Slots[0]->activeSelf());
+    EXPECT_TRUE(reward->m_Slots[1]->activeSelf());
+    EXPECT_FALSE(reward->m_Slots[2]->activeSelf());
+    EXPECT_EQ(reward->m_GateBuff->parent(), go->transform());
 }
 
 }  // namespace

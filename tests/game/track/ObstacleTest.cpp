@@ -50,7 +50,7 @@ TEST(Obstacle, PastTheFinishLineAnyObstacleCompletesTheLevelWithoutAKnockBack) {
     PickupLevel level;
     level.runner().m_State = Runner::State::Finish;
     level.year() = 3;
-    auto* hexagon = PickupLevel::Placed<ObstacleHexagon>();
+    auto* hexagon = PickupLevel::Placed<ObstacleHexagon>("Hexagon");
     ASSERT_NE(hexagon, nullptr);
     hexagon->OnTriggerEnter(level.runnerCollider());
     EXPECT_EQ(level.game().m_State, GameState::Completed);
@@ -170,7 +170,7 @@ TEST(ObstacleGateLock, AFirstTouchThatTakesTheLastHitOpensTheGate) {
 
 TEST(ObstacleHexagon, AtTheEndingEachHitThrowsTheNextTopPieceAndTheLastOneAgain) {
     PickupLevel level;
-    auto* hexagon = PickupLevel::Placed<ObstacleHexagon>();
+    auto* hexagon = PickupLevel::Placed<ObstacleHexagon>("Hexagon");
     ASSERT_EQ(hexagon->m_TopRB.size(), 8u);
     hexagon->isFinishObstacle = true;
     for (int hit = 1; hit <= 10; ++hit) {
@@ -187,7 +187,7 @@ TEST(ObstacleHexagon, AtTheEndingEachHitThrowsTheNextTopPieceAndTheLastOneAgain)
 
 TEST(ObstacleHexagon, OnTheTrackItOnlySwallowsBullets) {
     PickupLevel level;
-    auto* hexagon = PickupLevel::Placed<ObstacleHexagon>();
+    auto* hexagon = PickupLevel::Placed<ObstacleHexagon>("Hexagon");
     PickupLevel::Shoot(hexagon, 3);
     for (const auto& piece : hexagon->m_TopRB) EXPECT_TRUE(piece->isKinematic());
     EXPECT_EQ(hexagon->hitCount, 0);

@@ -22,8 +22,9 @@ TEST(PickupsOnTheFirstLevel, TheCoinsOfTheMiddleLaneAreWhatTheCompletedScreenPay
     auto* ladder = Corvane::IncrementalIdle::IncrementalManager::Instance()->GetProperty("Money");
     const int64_t worth = static_cast<int64_t>(ladder->GetValue(0)->m_Value);
     const int64_t expected = static_cast<int64_t>(coins.size()) * worth;
-    auto& data = *Corvane::Data::PlayerData::Instance()->m_Data;
-    const int64_t balance = data.m_Currencies.m_Coin.m_Value;
+    // Looked up at each use: saving and loading replace the record.
+    auto data = [] { return Corvane::Data::PlayerData::Instance()->m_Data; };
+    const int64_t balance = data()->m_Currencies.m_Coin.m_Value;
 
     level.Play();
     level.Input(R"({"t": 0.5, "drag": {"from": [540, 1300], "to": [600, 1300], "seconds": 0.2}},
@@ -33,8 +34,8 @@ TEST(PickupsOnTheFirstLevel, TheCoinsOfTheMiddleLaneAreWhatTheCompletedScreenPay
     };
     ASSERT_TRUE(level.StepUntil(collected, 60 * 45)) << "the runner missed a coin";
     level.StepSeconds(1.1);
-    EXPECT_EQ(data.m_InGameCurrencies.m_Coin.m_Value, expected);
-    EXPECT_EQ(data.m_Currencies.m_Coin.m_Value, balance) << "banked only when the level is done";
+    EXPECT_EQ(data()->m_InGameCurrencies.m_Coin.m_Value, expected);
+    EXPECT_EQ(data()->m_Currencies.m_Coin.m_Value, balance) << "banked only when the level is done";
 
     level.ClearEvents();
     level.game().FinishLevel();
@@ -50,7 +51,7 @@ TEST(PickupsOnTheFirstLevel, TheCoinsOfTheMiddleLaneAreWhatTheCompletedScreenPay
     }
     ASSERT_TRUE(level.StepUntilHeard("NextLevelEnd"));
     EXPECT_EQ(shown, std::to_string(balance + expected)) << "counted up to the new balance";
-    EXPECT_EQ(data.m_Currencies.m_Coin.m_Value, balance + expected);
+    EXPECT_EQ(data()->m_Currencies.m_Coin.m_Value, balance + expected);
 }
 
 }  // namespace

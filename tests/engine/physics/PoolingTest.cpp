@@ -1,0 +1,101 @@
+// Pools switch the same bullets off and on all the time: each comes back as a fresh one would,
+// wherever it is put and with the shape it has then.
+#include "PhysicsKit.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include <gtest/gtest.h>
+
+using Engine::GameObject;
+using Engine::Physics;
+using Engine::Vec3;
+
+namespace {
+
+GameObject* MakeBullet(Vec3 at) {
+    GameObject* go = GameObject::Create("Bullet");
+    go->transform()->SetPosition(at);
+    auto* sphere = go->AddComponent<Engine::SphereCollider>();
+    sphere->SetRadius(0.2f);
+    sphere->SetIsTrigger(true);
+    ::Test::MakeKinematic(go);
+    ::Test::Log(go);
+    return go;
+}
+
+TEST(Pooling, ABulletBackFromThePoolIsFoundWhereItIsPutAndHearsItsGatesAgain) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    ::Test::MakeBox("Gate", {0, 0, 5}, {2, 2, 0.5f}, true);
+    GameObject* bullet = MakeBullet({0, 0, 5});
+    ::Test::FixedStep(h, 2);
+    EXPECT_EQ(::Test::HookLog::Take().front(), "Bullet.OnTriggerEnter(Gate)");
+    const auto* collider = bullet->GetComponent<Engine::Collider>();
+
+    bullet->SetActive(false);
+    EXPECT_EQ(::Test::HookLog::Take(), std::vector<std::string>{}) << "a switched-off bullet hears nothing";
+    ::Test::FixedStep(h);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 5}, 0.1f).size(), 1u) << "only the gate is left there";
+
+    bullet->transform()->SetPosition({0, 0, 20});
+    bullet->SetActive(true);
+    EXPECT_EQ(collider->attachedRigidbody(), bullet->GetComponent<Engine::Rigidbody>());
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 15}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, collider);
+    ::Test::HookLog::Take();
+    bullet->transform()->SetPosition({0, 0, 5});
+    ::Test::FixedStep(h);
+    EXPECT_EQ(::Test::HookLog::Take().front(), "Bullet.OnTriggerEnter(Gate)");
+}
+
+TEST(Pooling, AShapeChangedWhileSwitchedOffIsTheShapeThatComesBack) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* bullet = MakeBullet({0, 0, 5});
+    ::Test::FixedStep(h);
+    bullet->SetActive(false);
+    bullet->GetComponent<Engine::SphereCollider>()->SetRadius(1.0f);
+    bullet->SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({0.8f, 0, 0}, {0, 0, 1})) << "the larger sphere is hit";
+    bullet->SetActive(false);
+    bullet->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    bullet->SetActive(true);
+    EXPECT_FALSE(Physics::Raycast({0.8f, 0, 0}, {0, 0, 1})) << "and scaled down";
+    EXPECT_TRUE(Physics::Raycast({0.3f, 0, 0}, {0, 0, 1}));
+}
+
+TEST(Pooling, ADynamicBodyBackFromThePoolStartsAtRest) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 10, 0});
+    ball->AddComponent<Engine::SphereCollider>();
+    auto* rb = ball->AddComponent<Engine::Rigidbody>();
+    ::Test::FixedStep(h, 20);
+    ASSERT_LT(rb->velocity().y, -1.0f);
+    ball->SetActive(false);
+    rb->SetVelocity({0, 0, 0});
+    ball->transform()->SetPosition({0, 10, 0});
+    ball->SetActive(true);
+    ::Test::FixedStep(h);
+    EXPECT_NEAR(rb->velocity().y, -9.81f * 0.02f, 1e-3f) << "one step of falling, nothing carried over";
+    EXPECT_LT(ball->transform()->position().y, 10.0f);
+}
+
+TEST(Pooling, DestroyingASwitchedOffColliderOrBodyLeavesTheWorldSound) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* bullet = MakeBullet({0, 0, 5});
+    ::Test::FixedStep(h);
+    bullet->SetActive(false);
+    Engine::Destroy(bullet);
+    ::Test::FixedStep(h, 2);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    GameObject* again = MakeBullet({0, 0, 5});
+    ::Test::FixedStep(h);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    again->GetComponent<Engine::Rigidbody>()->SetEnabled(false);
+    again->GetComponent<Engine::Collider>()->SetEnabled(false);
+    Engine::Destroy(again->GetComponent<Engine::Rigidbody>());
+    Engine::Destroy(again->GetComponent<Engine::Collider>());
+    ::Test::FixedStep(h);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+}
+
+}  // namespace
