@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace Engine {
@@ -110,6 +111,10 @@ int Run(const AppOptions& o) {
     if (std::string error; !PersistentFile::PrepareFolder(o.dataDir, error))
         Log::Error("the persistent-data folder cannot be used (" + error + "); progress will not be saved");
 
+    if (!o.recordInput.empty() && !std::ofstream(o.recordInput, std::ios::app)) {
+        std::fprintf(stderr, "volleyrun: --record-input %s: cannot be written\n", o.recordInput.c_str());
+        return 2;
+    }
     auto driver = ChooseDriver(o);
     if (!driver) return 2;
     std::vector<ScriptEvent> script;
