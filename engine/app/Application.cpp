@@ -57,8 +57,7 @@ std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
         std::fprintf(stderr, "volleyrun: the window could not be opened (%s); running headless\n",
                      WindowDriverError().c_str());
     }
-    // Without a limit the run would spin as fast as it can for ever, saving many times a second.
-    return std::make_unique<HeadlessDriver>(!o.seconds && !o.frames);
+    return std::make_unique<HeadlessDriver>(HeadlessAtRealTime(o));
 }
 
 bool TimeIsUp(const AppOptions& o) {
@@ -145,6 +144,8 @@ int Run(const AppOptions& o) {
     return status;
 }
 }  // namespace
+
+bool HeadlessAtRealTime(const AppOptions& o) { return !o.seconds && !o.frames && !o.levels; }
 
 int Main(int argc, char** argv) {
     AppOptions options;

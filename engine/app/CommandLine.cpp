@@ -38,7 +38,7 @@ std::string UsageText() {
     return "usage: volleyrun [options]\n"
            "  A window needs a display; without one run under xvfb-run -a ./play, or pass --headless.\n"
            "  --headless             run without window, GPU or audio; 1/60 s of game time per frame, as fast\n"
-           "                         as the machine allows with --seconds or --frames, else at real time\n"
+           "                         as the machine allows with --seconds, --frames or --levels, else at real time\n"
            "  --seconds S            quit after S seconds of run time (quitting saves)\n"
            "  --frames N             quit after N frames\n"
            "  --data-dir DIR         the persistent-data folder (default $XDG_DATA_HOME/volleyrun,\n"
