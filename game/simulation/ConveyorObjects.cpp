@@ -35,7 +35,12 @@ void ConveyorObjects::ConveyorTrigger() {
 Engine::Routine ConveyorObjects::IE_GoConveyor(float delay) {
     co_await Engine::Wait::Seconds(delay);
     gameObject()->SetLayer(kConveyorLayer);
-    if (Engine::Rigidbody* body = GetComponent<Engine::Rigidbody>()) body->SetConstraints(kConveyorConstraints);
+    // The throw's speed would carry on along the frozen axes: the constraints only stop new pushes.
+    if (Engine::Rigidbody* body = GetComponent<Engine::Rigidbody>()) {
+        body->SetConstraints(kConveyorConstraints);
+        body->SetVelocity({0, 0, 0});
+        body->SetAngularVelocity({0, 0, 0});
+    }
     const Engine::Vec3 start = transform()->position();
     const Engine::Vec3 end{kConveyorX, kConveyorY, start.z + kConveyorAhead};
     float elapsed = 0;
@@ -44,6 +49,8 @@ Engine::Routine ConveyorObjects::IE_GoConveyor(float delay) {
         elapsed += Engine::Time::deltaTime();
         co_await Engine::Wait::NextFrame();
     }
+    // The eased steps stop a frame short of the belt; frozen in x and y it would ride off its line.
+    transform()->SetPosition(end);
     if (auto* push = GetComponent<Engine::ConstantForce>()) push->SetForce({0, 0, kConveyorPush});
 }
 
