@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace Engine {
@@ -56,8 +57,7 @@ std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
         std::fprintf(stderr, "volleyrun: the window could not be opened (%s); running headless\n",
                      WindowDriverError().c_str());
     }
-    // Without a limit the run would spin as fast as it can for ever, saving many times a second.
-    return std::make_unique<HeadlessDriver>(!o.seconds && !o.frames);
+    return std::make_unique<HeadlessDriver>(HeadlessAtRealTime(o));
 }
 
 bool TimeIsUp(const AppOptions& o) {
@@ -110,6 +110,10 @@ int Run(const AppOptions& o) {
     if (std::string error; !PersistentFile::PrepareFolder(o.dataDir, error))
         Log::Error("the persistent-data folder cannot be used (" + error + "); progress will not be saved");
 
+    if (!o.recordInput.empty() && !std::ofstream(o.recordInput, std::ios::app)) {
+        std::fprintf(stderr, "volleyrun: --record-input %s: cannot be written\n", o.recordInput.c_str());
+        return 2;
+    }
     auto driver = ChooseDriver(o);
     if (!driver) return 2;
     std::vector<ScriptEvent> script;
@@ -140,6 +144,8 @@ int Run(const AppOptions& o) {
     return status;
 }
 }  // namespace
+
+bool HeadlessAtRealTime(const AppOptions& o) { return !o.seconds && !o.frames && !o.levels; }
 
 int Main(int argc, char** argv) {
     AppOptions options;

@@ -38,7 +38,7 @@ std::string UsageText() {
     return "usage: volleyrun [options]\n"
            "  A window needs a display; without one run under xvfb-run -a ./play, or pass --headless.\n"
            "  --headless             run without window, GPU or audio; 1/60 s of game time per frame, as fast\n"
-           "                         as the machine allows with --seconds or --frames, else at real time\n"
+           "                         as the machine allows with --seconds, --frames or --levels, else at real time\n"
            "  --seconds S            quit after S seconds of run time (quitting saves)\n"
            "  --frames N             quit after N frames\n"
            "  --data-dir DIR         the persistent-data folder (default $XDG_DATA_HOME/volleyrun,\n"
@@ -53,6 +53,9 @@ std::string UsageText() {
            "  --seed N               seed of the random generator\n"
            "  --log-level L          info, warning, error, exception or none (default info)\n"
            "  --state-hash           print a hash of every scene object's state at exit\n"
+           "  --autoplay             a bot plays the game through taps and drags, deterministic with --seed\n"
+           "  --levels N             quit (saving) once N levels are completed\n"
+           "  --record-input FILE    write the played input as an input script (replays with the same --seed)\n"
            "  --help                 this text\n"
            "keys in the window: S and D the game's debug keys, F1 (or a three-finger tap) the debug panel\n"
            "  when the remote m_DebugConsole is on, F11 fullscreen, F12 a screenshot, Esc pause\n";
@@ -73,10 +76,13 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
         {"--at-seconds", [&](auto& n, auto& v) { o.atSeconds = ParseNumber(n, v); }},
         {"--seed", [&](auto& n, auto& v) { o.seed = ParseCount(n, v); }},
         {"--log-level", [&](auto&, auto& v) { o.logLevel = v; }},
+        {"--levels", [&](auto& n, auto& v) { o.levels = ParseCount(n, v); }},
+        {"--record-input", [&](auto&, auto& v) { o.recordInput = v; }},
     };
     const std::map<std::string, bool*> flags{{"--headless", &o.headless},
                                              {"--trace-events", &o.traceEvents},
                                              {"--state-hash", &o.stateHash},
+                                             {"--autoplay", &o.autoplay},
                                              {"--help", &o.help}};
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -89,6 +95,7 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option '" + a + "'");
         }
     }
+    if (o.levels == 0u) throw std::invalid_argument("--levels needs a whole number of one or more");
     if (o.atSeconds && o.screenshot.empty()) throw std::invalid_argument("--at-seconds needs --screenshot");
     if (!o.scene.empty() && !IsSceneName(o.scene))
         throw std::invalid_argument("--scene takes a scene name, not a path: '" + o.scene + "'");

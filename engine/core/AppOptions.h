@@ -21,6 +21,9 @@ struct AppOptions {
     std::string screenshot;
     std::optional<double> atSeconds;
     bool stateHash = false;
+    bool autoplay = false;
+    std::optional<uint64_t> levels;
+    std::string recordInput;
     bool help = false;
 };
 

@@ -51,10 +51,16 @@ ScriptEvent ReadEvent(const nlohmann::json& j, const std::string& file, size_t i
         e.from = ReadTarget(j["tap"], file, index, "tap");
     } else if (j.contains("drag")) {
         const auto& d = j["drag"];
-        if (!d.is_object() || !d.contains("from") || !d.contains("to"))
-            Fail(file, index, "drag needs \"from\" and \"to\"");
+        if (!d.is_object() || !d.contains("from") || !(d.contains("to") || d.contains("path")))
+            Fail(file, index, "drag needs \"from\" and \"to\" (or a \"path\")");
         e.kind = ScriptEvent::Kind::Drag;
         e.from = ReadTarget(d["from"], file, index, "drag from");
+        if (d.contains("path")) {
+            if (!d["path"].is_array() || d["path"].empty()) Fail(file, index, "drag \"path\" must be a list of [x, y]");
+            for (const auto& point : d["path"]) e.path.push_back(ReadPoint(point, file, index, "drag path point"));
+            e.to = e.path.back();
+            return e;
+        }
         e.to = ReadPoint(d["to"], file, index, "drag to");
         if (d.contains("seconds")) {
             if (!d["seconds"].is_number() || d["seconds"].get<double>() < 0)
@@ -72,7 +78,32 @@ ScriptEvent ReadEvent(const nlohmann::json& j, const std::string& file, size_t i
     return e;
 }
 
-Vec2 ToScreen(Vec2 reference) { return reference * Input::screenSize() / kReference; }
+// By the ratio, so that at the reference size a point goes through unchanged to the last bit.
+Vec2 ToScreen(Vec2 reference) { return reference * (Input::screenSize() / kReference); }
+
+nlohmann::json PointJson(Vec2 p) { return nlohmann::json::array({p.x, p.y}); }
+
+nlohmann::json TargetJson(const ScriptTarget& t) {
+    if (t.point) return PointJson(*t.point);
+    if (!t.text.empty()) return {{"text", t.text}};
+    return {{"path", t.path}};
+}
+
+nlohmann::json EventJson(const ScriptEvent& e) {
+    nlohmann::json j{{"t", e.time}};
+    if (e.kind == ScriptEvent::Kind::Key) {
+        j["key"] = KeyName(e.key);
+    } else if (e.kind == ScriptEvent::Kind::Tap) {
+        j["tap"] = TargetJson(e.from);
+    } else if (!e.path.empty()) {
+        auto path = nlohmann::json::array();
+        for (Vec2 p : e.path) path.push_back(PointJson(p));
+        j["drag"] = {{"from", TargetJson(e.from)}, {"path", path}};
+    } else {
+        j["drag"] = {{"from", TargetJson(e.from)}, {"to", PointJson(e.to)}, {"seconds", e.seconds}};
+    }
+    return j;
+}
 }  // namespace
 
 std::string ScriptTarget::Describe() const {
@@ -88,6 +119,22 @@ int AddElementLocator(ElementLocator locator) {
 }
 
 void RemoveElementLocator(int id) { Locators().erase(id); }
+
+std::optional<Vec2> LocateTarget(const ScriptTarget& target) {
+    if (target.point) return ToScreen(*target.point);
+    GameObject* byPath = nullptr;
+    if (!target.path.empty() && !(byPath = FindObjectByPath(target.path))) return std::nullopt;
+    for (auto& [id, locate] : Locators())
+        if (auto p = locate(target, byPath)) return p;
+    return std::nullopt;
+}
+
+std::string WriteInputScript(const std::vector<ScriptEvent>& events) {
+    // One event a line, so a long recording stays readable and diffs well.
+    std::string text = "[";
+    for (size_t i = 0; i < events.size(); ++i) text += (i ? ",\n " : "\n ") + EventJson(events[i]).dump();
+    return text + "\n]\n";
+}
 
 std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::string& file) {
     nlohmann::json j;
@@ -119,15 +166,10 @@ ScriptedInput::ScriptedInput(std::vector<ScriptEvent> events) : m_Events(std::mo
 bool ScriptedInput::finished() const { return m_Next >= m_Events.size() && m_Active.empty() && m_KeysToRelease.empty(); }
 
 Vec2 ScriptedInput::Place(const ScriptTarget& target) const {
-    if (target.point) return ToScreen(*target.point);
-    GameObject* byPath = nullptr;
-    if (!target.path.empty()) {
-        byPath = FindObjectByPath(target.path);
-        if (!byPath) throw InputScriptError("input script: " + target.Describe() + " is not there at " +
-                                            std::to_string(Time::time()) + " s");
-    }
-    for (auto& [id, locate] : Locators())
-        if (auto p = locate(target, byPath)) return *p;
+    if (auto p = LocateTarget(target)) return *p;
+    if (!target.path.empty() && !FindObjectByPath(target.path))
+        throw InputScriptError("input script: " + target.Describe() + " is not there at " +
+                               std::to_string(Time::time()) + " s");
     throw InputScriptError("input script: " + target.Describe() + " is not on the screen at " +
                            std::to_string(Time::time()) + " s");
 }
@@ -139,13 +181,26 @@ void ScriptedInput::Begin(const ScriptEvent& e) {
         return;
     }
     Active a{e, m_NextPointer++, Place(e.from), {0, 0}, false};
-    a.to = e.kind == ScriptEvent::Kind::Drag ? ToScreen(e.to) : a.from;
+    a.to = e.kind == ScriptEvent::Kind::Drag && e.path.empty() ? ToScreen(e.to) : a.from;
     Input::PointerDown(a.pointer, a.from);
     a.releaseNext = e.kind == ScriptEvent::Kind::Tap;
     m_Active.push_back(a);
 }
 
+// Still frames of a recorded drag stay still, as they were when it was played.
+void ScriptedInput::FollowPath(Active& a) {
+    const Vec2 at = ToScreen(a.event.path[a.step++]);
+    if (a.step < a.event.path.size()) {
+        if (at != a.to) Input::PointerMove(a.pointer, at);
+        a.to = at;
+        return;
+    }
+    Input::PointerUp(a.pointer, at);
+    a.pointer = 0;
+}
+
 void ScriptedInput::Advance(Active& a, double now) {
+    if (!a.event.path.empty()) return FollowPath(a);
     if (a.releaseNext) {
         Input::PointerUp(a.pointer, a.to);
         a.pointer = 0;

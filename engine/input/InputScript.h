@@ -32,6 +32,8 @@ struct ScriptEvent {
     ScriptTarget from;
     Vec2 to{0, 0};
     double seconds = 0;
+    // A recorded drag: where the finger is on each frame after it went down; it lifts on the last one.
+    std::vector<Vec2> path;
     Key key = Key::None;
 };
 
@@ -41,9 +43,14 @@ using ElementLocator = std::function<std::optional<Vec2>(const ScriptTarget& tar
 int AddElementLocator(ElementLocator locator);
 void RemoveElementLocator(int id);
 
+// Where a target is on the screen now (window pixels), or nothing when no element or object is there.
+std::optional<Vec2> LocateTarget(const ScriptTarget& target);
+
 // Parses the script's JSON list; throws InputScriptError naming the file and the entry.
 std::vector<ScriptEvent> ParseInputScript(const std::string& text, const std::string& file);
 std::vector<ScriptEvent> LoadInputScript(const std::string& file);
+// The JSON list that parses back to `events`.
+std::string WriteInputScript(const std::vector<ScriptEvent>& events);
 
 // Feeds a script into Input at the game times it names, in the frame's input phase.
 class ScriptedInput final : public Module {
@@ -59,9 +66,11 @@ private:
         Vec2 from{0, 0};
         Vec2 to{0, 0};
         bool releaseNext = false;
+        size_t step = 0;
     };
     void Begin(const ScriptEvent& e);
     void Advance(Active& a, double now);
+    void FollowPath(Active& a);
     Vec2 Place(const ScriptTarget& target) const;
 
     std::vector<ScriptEvent> m_Events;

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/core/AppOptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
@@ -140,6 +141,15 @@ TEST(Application, WithoutADisplayItSaysHowToRunAndEndsWithStatusTwo) {
 }
 
 // Thirty frames without a limit take at least as long as the clock says thirty frames last.
+TEST(Application, AHeadlessRunWithALimitOfItsOwnIsNotPaced) {
+    Engine::AppOptions none, seconds, frames, levels;
+    seconds.seconds = 5;
+    frames.frames = 10;
+    levels.levels = 2;
+    EXPECT_TRUE(Engine::HeadlessAtRealTime(none));
+    for (const Engine::AppOptions* limited : {&seconds, &frames, &levels}) EXPECT_FALSE(Engine::HeadlessAtRealTime(*limited));
+}
+
 TEST(Application, AHeadlessRunWithoutALimitKeepsToRealTime) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();

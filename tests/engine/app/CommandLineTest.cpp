@@ -10,7 +10,8 @@ TEST(CommandLine, ReadsEveryOption) {
     auto o = ParseCommandLine({"--headless", "--seconds", "2.5", "--frames", "10", "--data-dir", "/tmp/d",
                                "--content-dir", "c", "--scene", "Level01", "--input-script", "s.json", "--seed",
                                "7", "--log-level", "warning", "--remote-config", "r.json", "--trace-events",
-                               "--screenshot", "a.png", "--at-seconds", "1", "--state-hash"});
+                               "--screenshot", "a.png", "--at-seconds", "1", "--state-hash", "--autoplay", "--levels", "3",
+                               "--record-input", "played.json"});
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
     EXPECT_EQ(*o.frames, 10u);
@@ -25,6 +26,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_DOUBLE_EQ(*o.atSeconds, 1.0);
     EXPECT_TRUE(o.stateHash);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(*o.levels, 3u);
+    EXPECT_EQ(o.recordInput, "played.json");
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -34,7 +38,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         // Empty values and numbers in any but the plain decimal form.
         {"--data-dir", ""}, {"--seconds", ""}, {"--remote-config", ""}, {"--frames", " -1"}, {"--frames", " 5"},
         {"--seed", "0x1"}, {"--frames", "18446744073709551616"}, {"--seconds", "inf"}, {"--seconds", "1e999"},
-        {"--seconds", "+1"}, {"--seconds", "0x1p3"}, {"--seconds", "2 "}};
+        {"--seconds", "+1"}, {"--seconds", "0x1p3"}, {"--seconds", "2 "}, {"--levels", "0"}, {"--levels", "two"},
+        {"--record-input", ""}};
     for (const auto& args : bad)
         EXPECT_THROW(ParseCommandLine(args), std::invalid_argument) << args[0] << " '" << args.back() << "'";
     EXPECT_EQ(ParseCommandLine({"--seconds", "1.5e1"}).seconds, 15.0);

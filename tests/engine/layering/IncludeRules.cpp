@@ -44,6 +44,10 @@ const DirectionTable& GameFolders() {
         {"game/simulation", {"game/core", "game/data", "game/upgrades", "game/feedbacks"}},
         {"game/debug", {"game/core", "game/data", "game/upgrades", "game/game_flow", "game/runner", "game/shooting"}},
         {"game/ui", {"game/core", "game/data", "game/upgrades", "game/feedbacks", "game/game_flow"}},
+        // The bot reads the level in play and the screens, and acts only through the input.
+        {"game/autoplay",
+         {"game/core", "game/data", "game/upgrades", "game/feedbacks", "game/game_flow", "game/runner",
+          "game/shooting", "game/track", "game/level", "game/simulation", "game/ui"}},
     };
     return table;
 }
