@@ -1,13 +1,12 @@
 #include "game/shooting/ShooterLookup.h"
-#include "game/game_flow/LevelManager.h"
 #include "game/runner/Runner.h"
 #include "game/shooting/RunnerShooterController.h"
+#include "game/track/LevelRunner.h"
 
 namespace Corvane::Game {
 
 RunnerShooterController* FindRunnerShooterController() {
-    Managers::LevelManager* level = Managers::LevelManager::Instance();
-    Runner* runner = level ? level->m_Runner.Get() : nullptr;
+    Runner* runner = LevelRunner();
     return runner ? runner->m_RunnerShooterController.Get() : nullptr;
 }
 

@@ -9,7 +9,7 @@
 #include "game/game_flow/Pooler.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/RunnerShooterController.h"
-#include "game/track/LevelRunner.h"
+#include "game/shooting/ShooterLookup.h"
 #include "game/track/MoneyParticleManager.h"
 
 namespace Corvane::Game {
@@ -28,7 +28,7 @@ void EvolveCollectible::Reflect(Engine::Reflector& r) {
 
 // The year only; the controller's per-frame check evolves the weapon once it crosses a trigger.
 void EvolveCollectible::GiveReward() {
-    if (RunnerShooterController* controller = LevelShooterController())
+    if (RunnerShooterController* controller = FindRunnerShooterController())
         controller->m_ShootData.m_Year += m_RewardPerHit;
 }
 

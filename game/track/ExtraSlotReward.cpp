@@ -7,7 +7,7 @@
 #include "game/shooting/BaseShooter.h"
 #include "game/shooting/RunnerShooterController.h"
 #include "game/track/GateFlight.h"
-#include "game/track/LevelRunner.h"
+#include "game/shooting/ShooterLookup.h"
 #include <algorithm>
 
 namespace Corvane::Game {
@@ -52,7 +52,7 @@ void ExtraSlotReward::UpdateGateElements() {
 }
 
 void ExtraSlotReward::SimulationRewardGateSetup(int32_t value) {
-    m_RunnerShooterController = LevelShooterController();
+    m_RunnerShooterController = FindRunnerShooterController();
     m_Value = value;
     UpdateGateElements();
 }

@@ -15,7 +15,7 @@
 #include "game/track/GateFlight.h"
 #include "game/track/GateLock.h"
 #include "game/track/GateQuestion.h"
-#include "game/track/LevelRunner.h"
+#include "game/shooting/ShooterLookup.h"
 #include "game/track/ObstacleGateLock.h"
 
 namespace Corvane::Game {
@@ -44,7 +44,7 @@ void GateDoubleTriple::Reflect(Engine::Reflector& r) {
 }
 
 void GateDoubleTriple::Start() {
-    m_RunnerShooterController = LevelShooterController();
+    m_RunnerShooterController = FindRunnerShooterController();
     UpdateGateElements();
     GateObstacleSetup();
 }
