@@ -1,5 +1,6 @@
 #include "RingRig.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
 #include "game/core/FindObjectsOfType.h"
@@ -240,6 +241,44 @@ TEST(CloneRingGate, WithNoSlotFreeItCompetesWithTheWeakestRingOfItsType) {
         EXPECT_EQ(rig.shot().m_Capacity, 0) << c.name;
     }
 }
+
+class PlacedCloneGates : public testing::TestWithParam<const char*> {};
+
+// The level's clone ring gate stands on its road with its gauge; pumped full it grows a ring gate
+// from the shipped template that lands on the road ahead of it.
+TEST_P(PlacedCloneGates, StandOnTheRoadAndGrowARingGateOntoItAhead) {
+    ::Test::Harness h(VR_CONTENT_DIR);
+    Engine::SceneManager::LoadScene(GetParam(), Engine::LoadSceneMode::Single);
+    h.Step(3);
+    const std::vector<GateRingClone*> placed = Corvane::Core::Utilities::FindObjectsOfType<GateRingClone>();
+    ASSERT_EQ(placed.size(), 1u);
+    GateRingClone* gate = placed.front();
+    ASSERT_TRUE(gate->m_Renderer && gate->m_Deformer && gate->m_ClonePoint && gate->m_GateRing);
+    EXPECT_TRUE(gate->m_Renderer->gameObject()->activeInHierarchy()) << "the gauge shows";
+    EXPECT_FALSE(gate->m_ValueText->text().empty());
+    const Engine::SplinePath* road = Corvane::Managers::LevelManager::Instance()->m_Runner->m_SplineController->path();
+    const Engine::SplineSample at = road->Nearest(gate->transform()->position());
+    EXPECT_LT(std::fabs(glm::dot(gate->transform()->position() - at.position, at.right())), 2.5f);
+
+    gate->runnerStarted = true;
+    const float value = gate->m_Value + static_cast<float>(gate->m_HitForClone);
+    for (int i = 0; i < gate->m_HitForClone; ++i) gate->Damage(TrackRig::MakeBullet(1), Vec3(0));
+    h.Step(60);
+    ASSERT_EQ(CloneRig::Copies().size(), 1u);
+    const GateRingDefault* copy = CloneRig::Copies().front();
+    EXPECT_EQ(copy->m_GateType, gate->m_GateType);
+    EXPECT_EQ(copy->m_Value, value);
+    EXPECT_TRUE(copy->m_GateRing->gameObject()->activeInHierarchy());
+    const Engine::SplineSample landed = road->Nearest(copy->transform()->position());
+    EXPECT_GT(landed.distance, at.distance + 10);
+    EXPECT_LE(std::fabs(glm::dot(copy->transform()->position() - landed.position, landed.right())), 2.5f + 1e-3f);
+    const float pumped = static_cast<float>(gate->m_HitForClone - 1) / static_cast<float>(gate->m_HitForClone);
+    EXPECT_NEAR(gate->m_Deformer->localPosition().y, -2.2f + 6 * pumped, 0.05f)
+        << "the deformer rises with every hit but the one that clones";
+}
+
+INSTANTIATE_TEST_SUITE_P(CloneRingGates, PlacedCloneGates, testing::Values("Level03", "Level04", "Level05", "Level06"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace TrackTest
