@@ -9,8 +9,6 @@
 #include "game/core/Utilities.h"
 #include "game/data/PlayerData.h"
 #include "game/data/RemoteVariables.h"
-#include "game/game_flow/LevelManager.h"
-#include "game/shooting/BaseShooter.h"
 #include "game/shooting/Bullet.h"
 #include "game/shooting/RunnerShooterController.h"
 #include "game/shooting/ShooterLookup.h"
@@ -18,16 +16,12 @@
 #include "game/track/GateBreaking.h"
 #include "game/track/GateCollect.h"
 #include "game/track/GateColors.h"
-#include "game/track/GateFlight.h"
 #include "game/track/GateLock.h"
 #include "game/track/GateQuestion.h"
 #include "game/track/GateTexts.h"
 #include "game/track/ObstacleGateLock.h"
-#include "game/track/WeaponBuffBackTapToPlay.h"
-#include "game/track/WeaponRing.h"
-#include <algorithm>
+#include "game/track/RingSlots.h"
 #include <cmath>
-#include <functional>
 
 namespace Corvane::Game {
 
@@ -215,99 +209,34 @@ void GateRingDefault::Collect(float counted, float delay) {
     const DefaultGatePreset::TypeParameters* p = m_Preset ? m_Preset->GetTypeParameters(m_GateType) : nullptr;
     RunnerShooterController* controller = Controller();
     if (!p || !controller) return;
-    const float amount = std::fabs(counted * p->m_CollectMultiplier);
-    const bool lowers = m_Value + Buff() < 0;
-    if (controller->m_ShootData.m_Capacity >= 1) return TakeFreeSlot(lowers, amount, delay);
     gateType = static_cast<int32_t>(m_GateType);
-    WeaponRing* weakest = (m_GateType == GateType::FireRate ? controller->worstFireRate : controller->worstRange).Get();
-    if (weakest && m_Value > weakest->m_Value) return ReplaceWeakest(*weakest, lowers, amount, delay);
-    BreakGate();
+    const RingSlots::Offer offer{m_GateType,          m_Value, std::fabs(counted * p->m_CollectMultiplier),
+                                 m_Value + Buff() < 0, Buff(),  p->m_CollectMultiplier};
+    const std::optional<RingSlots::Booked> booked = RingSlots::Book(*controller, offer);
+    if (!booked) return BreakGate();
+    LeaveFor(*booked, delay);
 }
 
-void GateRingDefault::TakeFreeSlot(bool lowers, float amount, float delay) {
-    RunnerShooterController* controller = Controller();
-    GateCollect::Apply(controller->m_ShootData, m_GateType, lowers, amount);
-    gateType = static_cast<int32_t>(m_GateType);
-    controller->m_ShootData.m_Capacity -= 1;
-    auto* level = Managers::LevelManager::Instance();
-    const int32_t filled = level ? ++level->m_KnuckleIndex : static_cast<int32_t>(controller->m_CurrentRings.size()) + 1;
-    const size_t slot = static_cast<size_t>(filled - 1);
-    LeaveFor(slot, false, delay);
-    if (Engine::Transform* knuckle = Knuckle(slot))
-        if (auto* ring = knuckle->gameObject()->GetComponent<WeaponRing>()) controller->m_CurrentRings.emplace_back(ring);
-}
-
-void GateRingDefault::ReplaceWeakest(WeaponRing& weakest, bool lowers, float amount, float delay) {
-    const DefaultGatePreset::TypeParameters* p = m_Preset->GetTypeParameters(m_GateType);
-    RunnerShooterController* controller = Controller();
-    ShootData& shot = controller->m_ShootData;
-    GateCollect::Remove(shot, m_GateType, (weakest.m_Value + Buff()) * p->m_CollectMultiplier);
-    GateCollect::Apply(shot, m_GateType, lowers, amount);
-    const auto& rings = controller->m_CurrentRings;
-    const auto found = std::find_if(rings.begin(), rings.end(), [&](const auto& r) { return r.Get() == &weakest; });
-    LeaveFor(static_cast<size_t>(found - rings.begin()), true, delay);
-    weakest.BreakRing();
-}
-
-void GateRingDefault::LeaveFor(size_t slot, bool replacing, float delay) {
+void GateRingDefault::LeaveFor(RingSlots::Booked booked, float delay) {
     const Engine::Ref<GateRingDefault> self(this);
     const float value = m_Value;
     const int32_t type = gateType;
-    auto leave = [self, slot, replacing, value, type] {
+    auto leave = [self, booked, value, type] {
         if (!self) return;
         Show(self->m_InteractionDeactiveObjects.Get(), false);
-        self->StartRoutine(replacing ? self->IE_GoWeaponNoFirst(value, type, slot)
-                                     : self->IE_GoWeaponFirst(value, type, slot));
+        self->StartRoutine(booked.replacing ? self->IE_GoWeaponNoFirst(value, type, booked.slot)
+                                            : self->IE_GoWeaponFirst(value, type, booked.slot));
     };
     if (delay <= 0) leave();
     else Core::Utilities::Utilities::DelayedCall(delay, leave);
 }
 
-Engine::Transform* GateRingDefault::Knuckle(size_t slot) {
-    RunnerShooterController* controller = Controller();
-    BaseShooter* shooter = controller ? controller->GetCurrentShooter() : nullptr;
-    if (!shooter || slot >= shooter->m_Knuckles.size()) return nullptr;
-    return shooter->m_Knuckles[slot].Get();
-}
-
-void GateRingDefault::Mount(size_t slot, float value, int32_t type) {
-    Engine::Transform* knuckle = Knuckle(slot);
-    if (knuckle) {
-        if (auto* renderer = knuckle->gameObject()->GetComponent<Engine::MeshRenderer>()) renderer->SetEnabled(true);
-        if (auto* ring = knuckle->gameObject()->GetComponent<WeaponRing>()) {
-            ring->m_Value = value;
-            ring->m_Type = type;
-            ring->FirstOpen();
-        }
-    }
-    RunnerShooterController* controller = Controller();
-    if (controller && controller->m_TapToPlayBuff) controller->m_TapToPlayBuff->PlayKlikFeedback();
-}
-
 Engine::Routine GateRingDefault::IE_GoWeaponFirst(float value, int32_t type, size_t slot) {
-    return Fly(value, type, slot, false);
+    return RingSlots::Fly(Controller(), m_GateRing.Get(), gameObject(), value, type, {slot, false});
 }
 
-// Once the better ring sits in the slot, every ring looks again for the weakest of its type.
 Engine::Routine GateRingDefault::IE_GoWeaponNoFirst(float value, int32_t type, size_t slot) {
-    return Fly(value, type, slot, true);
-}
-
-Engine::Routine GateRingDefault::Fly(float value, int32_t type, size_t slot, bool replacing) {
-    std::function<void()> land = [this, slot, value, type, replacing] {
-        Mount(slot, value, type);
-        RunnerShooterController* controller = Controller();
-        if (!replacing || !controller) return;
-        for (const Engine::Ref<WeaponRing>& ring : controller->m_CurrentRings)
-            if (ring) ring->CheckWorst();
-    };
-    Engine::Transform* knuckle = Knuckle(slot);
-    if (m_GateRing && knuckle) {
-        co_await GateFlight::FlyOnto(m_GateRing.Get(), knuckle, GateFlight::kRing, land, gameObject());
-        co_return;
-    }
-    land();
-    gameObject()->SetActive(false);
+    return RingSlots::Fly(Controller(), m_GateRing.Get(), gameObject(), value, type, {slot, true});
 }
 
 }  // namespace Corvane::Game

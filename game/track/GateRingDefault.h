@@ -3,6 +3,7 @@
 #include "game/track/GateType.h"
 #include "game/track/ILockedGate.h"
 #include "game/track/Interactable.h"
+#include "game/track/RingSlots.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@ namespace Corvane::Game {
 
 class DefaultGatePreset;
 class RunnerShooterController;
-class WeaponRing;
 
 // The ring gate: bullets change its fire-rate or range value; passing it mounts its ring on a free
 // slot of the weapon, or lets it take the slot of the weakest ring of its type when it is better,
@@ -83,14 +83,8 @@ private:
     // The pass: into a free slot, over the weakest ring of the type, or shattered. `counted` is the
     // value whose size is collected; the sign always follows the value plus the buff.
     void Collect(float counted, float delay);
-    void TakeFreeSlot(bool lowers, float amount, float delay);
-    void ReplaceWeakest(WeaponRing& weakest, bool lowers, float amount, float delay);
-    // The ring leaves for slot `slot` of the carried weapon after `delay` seconds (at once for 0).
-    void LeaveFor(size_t slot, bool replacing, float delay);
-    // Where the ring lands: the slot of the carried weapon shows it with the gate's value.
-    void Mount(size_t slot, float value, int32_t type);
-    Engine::Transform* Knuckle(size_t slot);
-    Engine::Routine Fly(float value, int32_t type, size_t slot, bool replacing);
+    // The ring leaves for its booked slot of the carried weapon after `delay` seconds (at once for 0).
+    void LeaveFor(RingSlots::Booked booked, float delay);
     RunnerShooterController* Controller();
     float Buff();
     void CloseRelated();
