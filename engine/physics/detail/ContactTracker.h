@@ -54,6 +54,7 @@ private:
     };
     struct RawContact {
         uint64_t key;
+        uint32_t order;
         ColliderEntry* a;
         ColliderEntry* b;
         Contact contact;

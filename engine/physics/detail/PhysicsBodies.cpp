@@ -38,6 +38,7 @@ void PhysicsWorld::ApplyBodyProperties(BodyEntry& b) {
     ApplyDamping(b);
     body.setGravity(rb.useGravity() ? ToBt(m_Gravity) : btVector3(0, 0, 0));
     m_World->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    MarkMoved(body);
     if (rb.isKinematic()) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -74,6 +75,7 @@ void PhysicsWorld::ReaddBody(BodyEntry& b) {
     if (!body.isInWorld()) return;
     m_World->removeRigidBody(&body);
     m_World->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    MarkMoved(body);
     if (!b.rigidbody->isKinematic()) body.activate(true);
 }
 

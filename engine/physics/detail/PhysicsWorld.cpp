@@ -1,5 +1,6 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/detail/Convert.h"
@@ -26,6 +27,7 @@ PhysicsWorld::PhysicsWorld()
     // Pairs of moved objects are looked for once in the step, tree against tree, not per move.
     m_Broadphase->m_deferedcollide = true;
     m_Filter.world = this;
+    m_Dispatcher->world = this;
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
     LoadSettings();
     m_World->setGravity(ToBt(m_Gravity));
@@ -69,6 +71,7 @@ void PhysicsWorld::AfterFixedUpdate(float dt) {
     PushTransforms();
     PrepareBodies(dt);
     m_World->stepSimulation(dt, 0);
+    ++m_Step;
     ReadBackBodies();
     RebuildBroadphaseTrees();
     m_Contacts.Update(*m_Dispatcher);
@@ -126,6 +129,21 @@ uint32_t PhysicsWorld::LayerBits(const btCollisionObject& o) const {
     return LayerTable::Bit(static_cast<const ColliderEntry*>(o.getUserPointer())->layer);
 }
 
+uint32_t PhysicsWorld::HooksOf(const ColliderEntry& e) {
+    uint32_t hooks = e.collider->gameObject()->hooks();
+    if (e.body) hooks |= e.body->rigidbody->gameObject()->hooks();
+    return hooks;
+}
+
+uint32_t PhysicsWorld::HooksOf(const btCollisionObject& o) {
+    if (o.getUserIndex() == kColliderObject) return HooksOf(*static_cast<const ColliderEntry*>(o.getUserPointer()));
+    if (o.getUserIndex() != kBodyObject) return 0;
+    const auto* b = static_cast<const BodyEntry*>(o.getUserPointer());
+    uint32_t hooks = b->rigidbody->gameObject()->hooks();
+    for (const ColliderEntry* e : b->solids) hooks |= e->collider->gameObject()->hooks();
+    return hooks;
+}
+
 bool PhysicsWorld::ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b) const {
     const BodyEntry* ba = OwnerBody(a);
     const BodyEntry* bb = OwnerBody(b);
@@ -151,10 +169,14 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
                                   *static_cast<btCollisionObject*>(b->m_clientObject));
 }
 
+// Only the solver moves awake dynamic bodies; everything else moves when code places it. A pair
+// where neither side moved would give the contacts it already has, which its manifold keeps: a
+// trigger still notices a body that went to sleep inside it.
 bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    if (a->isActive() || b->isActive()) return true;
-    // A trigger still notices a body that went to sleep inside it or a static trigger moved onto it.
-    return ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    auto movable = [this](const btCollisionObject& o) {
+        return (o.isActive() && !o.isStaticOrKinematicObject()) || world->MovedSinceLastStep(o);
+    };
+    return movable(*a) || movable(*b);
 }
 
 }  // namespace Engine::PhysicsDetail

@@ -100,6 +100,10 @@ public:
     bool ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b) const;
     bool EntriesInteract(const ColliderEntry& a, const ColliderEntry& b) const;
     uint32_t LayerBits(const btCollisionObject& object) const;
+    // The hooks the components of the collider's object and of its body's object override.
+    static uint32_t HooksOf(const ColliderEntry& e);
+    // The same for every collider behind a Bullet object.
+    static uint32_t HooksOf(const btCollisionObject& object);
     btTransform WorldTransform(const ColliderEntry& e) const;
 
 private:
@@ -109,6 +113,7 @@ private:
     };
     struct Dispatcher final : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
+        const PhysicsWorld* world = nullptr;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
@@ -138,11 +143,16 @@ private:
     void PushCollider(ColliderEntry& e);
     void PushBody(BodyEntry& b);
     void PushCompoundChildren(BodyEntry& b);
+    void UpdateMoved(btCollisionObject& object);
     static btTransform ColliderPose(const ColliderEntry& e);
     static btTransform BodyPose(const BodyEntry& b);
     // The collider's matrix in its body's space, from the local transforms in between.
     static Mat4 LocalChain(const ColliderEntry& e);
     static btTransform ChildTransform(const ColliderEntry& e);
+    // Notes that the object was placed, added or reshaped since the last step, so its pairs are
+    // looked at again; pairs of objects that stayed put keep the contacts they had.
+    void MarkMoved(btCollisionObject& object) const { object.setUserIndex2(m_Step); }
+    bool MovedSinceLastStep(const btCollisionObject& object) const { return object.getUserIndex2() == m_Step; }
     void PrepareBodies(float dt);
     void ReadBackBodies();
     void RebuildBroadphaseTrees();
@@ -167,6 +177,7 @@ private:
     uint32_t m_NextSerial = 1;
     int m_Inserted = 0;  // objects added to the broadphase since its trees were rebuilt
     int m_StepsSinceInsert = 0;
+    int m_Step = 0;  // steps taken
 };
 
 }  // namespace Engine::PhysicsDetail
