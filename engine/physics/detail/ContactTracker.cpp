@@ -41,6 +41,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
         if (m->getNumContacts() == 0 ||
             !((PhysicsWorld::HooksOf(*m->getBody0()) | PhysicsWorld::HooksOf(*m->getBody1())) & (kHookTrigger | kHookCollision)))
             continue;
+        const bool onePair = m_World.OneCollider(*m->getBody0()) && m_World.OneCollider(*m->getBody1());
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             ColliderEntry* a = m_World.Resolve(m->getBody0(), p.m_index0);
@@ -58,6 +59,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             if (trigger && !m_Raw.empty() && m_Raw.back().key == key) continue;
             const Vec3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * btScalar(0.5));
             m_Raw.push_back({key, static_cast<uint32_t>(m_Raw.size()), a, b, {point, normal, p.getDistance()}});
+            if (trigger && onePair) break;
         }
     }
     // Points of a pair keep the order the manifolds gave them.

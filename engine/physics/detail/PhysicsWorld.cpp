@@ -19,11 +19,8 @@ PhysicsWorld::PhysicsWorld()
       m_Dispatcher(std::make_unique<Dispatcher>(m_Config.get())),
       m_Broadphase(std::make_unique<btDbvtBroadphase>()),
       m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
-                                                        m_Config.get())),
+      m_World(std::make_unique<DynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(), m_Config.get())),
       m_Contacts(*this) {
-    // Static colliders are refreshed when code moves them, not every step.
-    m_World->setForceUpdateAllAabbs(false);
     // Pairs of moved objects are looked for once in the step, tree against tree, not per move.
     m_Broadphase->m_deferedcollide = true;
     m_Filter.world = this;
@@ -117,6 +114,10 @@ ColliderEntry* PhysicsWorld::Resolve(const btCollisionObject* object, int child)
     return b->solids.size() == 1 ? b->solids.front() : nullptr;
 }
 
+bool PhysicsWorld::OneCollider(const btCollisionObject& o) {
+    return o.getUserIndex() != kBodyObject || static_cast<const BodyEntry*>(o.getUserPointer())->solids.size() <= 1;
+}
+
 static const BodyEntry* OwnerBody(const btCollisionObject& o) {
     if (o.getUserIndex() == kBodyObject) return static_cast<const BodyEntry*>(o.getUserPointer());
     if (o.getUserIndex() == kColliderObject) return static_cast<const ColliderEntry*>(o.getUserPointer())->body;
@@ -167,6 +168,13 @@ btTransform PhysicsWorld::WorldTransform(const ColliderEntry& e) const {
 bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     return world->ObjectsInteract(*static_cast<btCollisionObject*>(a->m_clientObject),
                                   *static_cast<btCollisionObject*>(b->m_clientObject));
+}
+
+void PhysicsWorld::DynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->isActive() && !o->isStaticOrKinematicObject()) updateSingleAabb(o);
+    }
 }
 
 // Only the solver moves awake dynamic bodies; everything else moves when code places it. A pair

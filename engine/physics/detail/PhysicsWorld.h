@@ -97,6 +97,8 @@ public:
     static ColliderEntry* EntryOf(const Collider& collider);
     // The collider behind a Bullet object and, for a body's compound, the child index.
     ColliderEntry* Resolve(const btCollisionObject* object, int child) const;
+    // Whether every point on the object resolves to the same collider.
+    static bool OneCollider(const btCollisionObject& object);
     bool ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b) const;
     bool EntriesInteract(const ColliderEntry& a, const ColliderEntry& b) const;
     uint32_t LayerBits(const btCollisionObject& object) const;
@@ -110,6 +112,13 @@ private:
     struct PairFilter final : btOverlapFilterCallback {
         const PhysicsWorld* world = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+    // Static and kinematic objects get their bounds when code places them (UpdateMoved), so the
+    // step refreshes only those of awake dynamic bodies; unmoved objects settle in the broadphase's
+    // tree of resting objects instead of having their pairs looked up again every step.
+    struct DynamicsWorld final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override;
     };
     struct Dispatcher final : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
