@@ -18,8 +18,10 @@ enum HookBits : uint32_t {
     kHookUpdate = 1,
     kHookLateUpdate = 2,
     kHookFixedUpdate = 4,
-    kHookTrigger = 8,     // any of OnTriggerEnter, Stay and Exit
-    kHookCollision = 16,  // any of OnCollisionEnter, Stay and Exit
+    kHookTrigger = 8,  // OnTriggerEnter or OnTriggerExit
+    kHookTriggerStay = 16,
+    kHookCollision = 32,  // OnCollisionEnter or OnCollisionExit
+    kHookCollisionStay = 64,
 };
 
 // Which hooks a type overrides, so the frame loop and the physics world only call those.
@@ -100,14 +102,14 @@ constexpr uint32_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kHookFixedUpdate;
     using TriggerHook = void (Component::*)(Collider&);
     if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
-                  !std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook> ||
                   !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
         mask |= kHookTrigger;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) mask |= kHookTriggerStay;
     using CollisionHook = void (Component::*)(const Collision&);
     if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
-                  !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
                   !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>)
         mask |= kHookCollision;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook>) mask |= kHookCollisionStay;
     return mask;
 }
 

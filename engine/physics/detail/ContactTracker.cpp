@@ -18,11 +18,22 @@ uint64_t KeyOf(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32)
 
 Vec3 VelocityOf(const ColliderEntry& e) { return e.body ? e.body->velocityBeforeStep : Vec3(0); }
 
-uint32_t HookFor(bool trigger) { return trigger ? kHookTrigger : kHookCollision; }
+constexpr uint32_t kContactHooks = kHookTrigger | kHookTriggerStay | kHookCollision | kHookCollisionStay;
+
+// The hook bit of the Stay phase, or of Enter and Exit.
+uint32_t PhaseHook(bool trigger, bool stay) {
+    if (trigger) return stay ? kHookTriggerStay : kHookTrigger;
+    return stay ? kHookCollisionStay : kHookCollision;
+}
+uint32_t HooksFor(bool trigger) { return PhaseHook(trigger, false) | PhaseHook(trigger, true); }
+
+uint32_t HooksOfPair(const ColliderEntry& a, const ColliderEntry& b) {
+    return PhysicsWorld::HooksOf(a) | PhysicsWorld::HooksOf(b);
+}
 
 // Pairs no component of either side answers are not tracked: most resting contacts have no listener.
 bool Heard(const ColliderEntry& a, const ColliderEntry& b) {
-    return ((PhysicsWorld::HooksOf(a) | PhysicsWorld::HooksOf(b)) & HookFor(a.trigger || b.trigger)) != 0;
+    return (HooksOfPair(a, b) & HooksFor(a.trigger || b.trigger)) != 0;
 }
 
 }  // namespace
@@ -39,7 +50,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0 ||
-            !((PhysicsWorld::HooksOf(*m->getBody0()) | PhysicsWorld::HooksOf(*m->getBody1())) & (kHookTrigger | kHookCollision)))
+            !((PhysicsWorld::HooksOf(*m->getBody0()) | PhysicsWorld::HooksOf(*m->getBody1())) & kContactHooks))
             continue;
         const bool onePair = m_World.OneCollider(*m->getBody0()) && m_World.OneCollider(*m->getBody1());
         for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -73,7 +84,9 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             auto side = [](ColliderEntry* e) {
                 return Side{e, e->collider, e->handle, e->serial, VelocityOf(*e), false};
             };
-            m_Current.push_back({r.key, side(r.a), side(r.b), r.a->trigger || r.b->trigger, false, true,
+            const bool trigger = r.a->trigger || r.b->trigger;
+            const bool staying = (HooksOfPair(*r.a, *r.b) & PhaseHook(trigger, true)) != 0;
+            m_Current.push_back({r.key, side(r.a), side(r.b), trigger, false, true, staying,
                                  static_cast<uint32_t>(m_ContactPoints.size()), 0});
         }
         m_ContactPoints.push_back(r.contact);
@@ -107,7 +120,7 @@ void ContactTracker::DeliverAll() {
     for (size_t i = 0; i < m_Pairs.size(); ++i)
         if (m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Enter);
     for (size_t i = 0; i < m_Pairs.size(); ++i)
-        if (!m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Stay);
+        if (!m_Pairs[i].entering && m_Pairs[i].heardStaying) Deliver(m_Pairs[i], Phase::Stay);
 }
 
 void ContactTracker::Deliver(Pair& pair, Phase phase) {
@@ -153,7 +166,7 @@ void ContactTracker::DeliverToSide(Pair& pair, bool sideA, Phase phase, bool oth
     const Side& other = sideA ? pair.b : pair.a;
     auto live = [&] { return Alive(self) && (otherMayBeGone || (!pair.dead && Alive(other))); };
     if (!live()) return;
-    const uint32_t hook = HookFor(pair.trigger);
+    const uint32_t hook = PhaseHook(pair.trigger, phase == Phase::Stay);
     GameObject* own = self.collider->gameObject();
     GameObject* bodyObject = self.entry->body ? self.entry->body->rigidbody->gameObject() : nullptr;
     if (bodyObject == own) bodyObject = nullptr;

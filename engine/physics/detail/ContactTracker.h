@@ -50,6 +50,7 @@ private:
         bool trigger;
         bool dead;
         bool entering;
+        bool heardStaying;  // some component of either side answers Stay
         uint32_t firstContact, contactCount;
     };
     struct RawContact {
