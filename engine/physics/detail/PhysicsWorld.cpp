@@ -25,6 +25,7 @@ PhysicsWorld::PhysicsWorld()
     m_Broadphase->m_deferedcollide = true;
     m_Filter.world = this;
     m_Dispatcher->world = this;
+    m_World->world = this;
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
     LoadSettings();
     m_World->setGravity(ToBt(m_Gravity));
@@ -69,6 +70,7 @@ void PhysicsWorld::AfterFixedUpdate(float dt) {
     PrepareBodies(dt);
     m_World->stepSimulation(dt, 0);
     ++m_Step;
+    m_PreviousStep = dt;
     ReadBackBodies();
     RebuildBroadphaseTrees();
     m_Contacts.Update(*m_Dispatcher);
@@ -174,6 +176,16 @@ void PhysicsWorld::DynamicsWorld::updateAabbs() {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* o = m_collisionObjects[i];
         if (o->isActive() && !o->isStaticOrKinematicObject()) updateSingleAabb(o);
+    }
+}
+
+void PhysicsWorld::DynamicsWorld::saveKinematicState(btScalar dt) {
+    const bool sameStep = dt == world->m_PreviousStep;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+        if (!body || !body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+        if (sameStep && body->getUserIndex2() < world->m_Step - 1) continue;
+        body->saveKinematicState(dt);
     }
 }
 

@@ -116,9 +116,13 @@ private:
     // Static and kinematic objects get their bounds when code places them (UpdateMoved), so the
     // step refreshes only those of awake dynamic bodies; unmoved objects settle in the broadphase's
     // tree of resting objects instead of having their pairs looked up again every step.
+    // Kinematic bodies that have stood still for two steps of the same length already hold the
+    // velocity Bullet would work out from their move again, so theirs is not saved anew.
     struct DynamicsWorld final : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        const PhysicsWorld* world = nullptr;
         void updateAabbs() override;
+        void saveKinematicState(btScalar dt) override;
     };
     struct Dispatcher final : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
@@ -171,7 +175,7 @@ private:
     std::unique_ptr<Dispatcher> m_Dispatcher;
     std::unique_ptr<btDbvtBroadphase> m_Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+    std::unique_ptr<DynamicsWorld> m_World;
     PairFilter m_Filter;
     std::vector<std::unique_ptr<ColliderEntry>> m_Colliders;
     std::vector<std::unique_ptr<BodyEntry>> m_Bodies;
@@ -187,6 +191,7 @@ private:
     int m_Inserted = 0;  // objects added to the broadphase since its trees were rebuilt
     int m_StepsSinceInsert = 0;
     int m_Step = 0;  // steps taken
+    float m_PreviousStep = 0;  // the length of the last one
 };
 
 }  // namespace Engine::PhysicsDetail
