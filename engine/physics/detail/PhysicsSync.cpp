@@ -32,7 +32,7 @@ btTransform PhysicsWorld::ChildTransform(const ColliderEntry& e) {
 
 void PhysicsWorld::UpdateMoved(btCollisionObject& object) {
     MarkMoved(object);
-    m_World->updateSingleAabb(&object);
+    if (object.getBroadphaseHandle()) m_World->updateSingleAabb(&object);
 }
 
 void PhysicsWorld::PushTransforms() {

@@ -175,7 +175,7 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
 void PhysicsWorld::DynamicsWorld::updateAabbs() {
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* o = m_collisionObjects[i];
-        if (o->isActive() && !o->isStaticOrKinematicObject()) updateSingleAabb(o);
+        if (o->isActive() && !o->isStaticOrKinematicObject() && o->getBroadphaseHandle()) updateSingleAabb(o);
     }
 }
 

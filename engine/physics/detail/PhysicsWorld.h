@@ -148,6 +148,9 @@ private:
     void AddCompoundChild(ColliderEntry& e);
     void RemoveCompoundChild(ColliderEntry& e);
     void ReaddBody(BodyEntry& b);
+    void AddToWorld(BodyEntry& b);
+    // Bullet's own test looks at the broadphase handle, which bodies without solids go without.
+    static bool InWorld(const btCollisionObject& o) { return o.getWorldArrayIndex() >= 0; }
     void ApplyBodyProperties(BodyEntry& b);
     void ApplyDamping(BodyEntry& b);
     void UpdateMassProperties(BodyEntry& b);
