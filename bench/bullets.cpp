@@ -3,7 +3,7 @@
 // Each bullet leaves from its own lane of a grid over the road, so the 300 fly spread out as the
 // volleys of a long run do, not as one stream out of a single muzzle.
 // The time is that of the fixed step alone (the bullets' sweeps and the physics engine's step),
-// measured from the step's first fixed update to the routines that wait for the step's end.
+// the CPU time from the step's first fixed update to the routines that wait for the step's end.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -25,7 +25,7 @@
 #include "game/shooting/ShooterLookup.h"
 #include "game/track/IDamageable.h"
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -33,7 +33,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// This thread's CPU time: on a busy machine, time the step spends preempted is not its own.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 using Corvane::Game::BaseShooter;
 using Corvane::Game::Bullet;
 using Corvane::Game::RunnerShooterController;
@@ -58,17 +63,17 @@ class StepClock : public Engine::Component {
     VR_COMPONENT(StepClock)
 public:
     void Start() override { StartRoutine(CloseSteps()); }
-    void FixedUpdate() override { m_Open = Clock::now(); }
+    void FixedUpdate() override { m_Open = ThreadSeconds(); }
     double lastSeconds = 0;
 
 private:
     Engine::Routine CloseSteps() {
         for (;;) {
             co_await Engine::Wait::FixedStep();
-            lastSeconds = std::chrono::duration<double>(Clock::now() - m_Open).count();
+            lastSeconds = ThreadSeconds() - m_Open;
         }
     }
-    Clock::time_point m_Open;
+    double m_Open = 0;
 };
 
 template <class A>

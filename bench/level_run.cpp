@@ -91,6 +91,8 @@ RunResult PlayFirstLevel(const std::string& dataDir) {
     ro.seed = 7;
     ro.contentDir = VR_CONTENT_DIR;
     ro.dataDir = dataDir;
+    // As the program runs headless: no frames built for a backend that draws nothing.
+    ro.recordHeadlessFrames = false;
     Engine::Runtime runtime(ro);
     Engine::SceneManager::LoadScene("Boot");
     RunResult r;

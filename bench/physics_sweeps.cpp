@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
@@ -164,6 +164,13 @@ public:
     void OnTriggerEnter(Engine::Collider&) override { ++gates; }
 };
 
+// This thread's CPU time: on a busy machine, time the step spends preempted is not its own.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 constexpr int kPool = 300;
 constexpr int kRotation = 20;
 constexpr int kBulletLayer = 8;  // bullets pass through each other
@@ -204,10 +211,10 @@ void PooledBulletRotation(benchmark::State& state) {
     }
     std::vector<double> steps;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         rotate();
         level.runtime->Frame(kStep);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = ThreadSeconds() - start;
         state.SetIterationTime(seconds);
         steps.push_back(seconds * 1e6);
     }

@@ -14,9 +14,17 @@ class Collider;
 class Collider2D;
 struct Collision;
 
-enum HookBits : uint32_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4 };
+enum HookBits : uint32_t {
+    kHookUpdate = 1,
+    kHookLateUpdate = 2,
+    kHookFixedUpdate = 4,
+    kHookTrigger = 8,  // OnTriggerEnter or OnTriggerExit
+    kHookTriggerStay = 16,
+    kHookCollision = 32,  // OnCollisionEnter or OnCollisionExit
+    kHookCollisionStay = 64,
+};
 
-// Which per-frame hooks a type overrides, so the frame loop only calls those.
+// Which hooks a type overrides, so the frame loop and the physics world only call those.
 template <class T>
 constexpr uint32_t HookMaskOf();
 
@@ -92,6 +100,16 @@ constexpr uint32_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kHookFixedUpdate;
+    using TriggerHook = void (Component::*)(Collider&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>)
+        mask |= kHookTrigger;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) mask |= kHookTriggerStay;
+    using CollisionHook = void (Component::*)(const Collision&);
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>)
+        mask |= kHookCollision;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook>) mask |= kHookCollisionStay;
     return mask;
 }
 

@@ -85,8 +85,14 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     c->m_GameObject = this;
     c->BindType();
     m_Components.push_back(std::move(component));
+    m_Hooks |= c->Hooks();
     if (m_ActiveInHierarchy) Runtime::Get().ComponentActivated(*c);
     return c;
+}
+
+void GameObject::RefreshHooks() {
+    m_Hooks = 0;
+    for (const auto& c : m_Components) m_Hooks |= c->Hooks();
 }
 
 std::string GameObject::Path() const {

@@ -69,6 +69,8 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
+    // The hooks its components override, together (HookBits).
+    uint32_t hooks() const { return m_Hooks; }
     // This object, then its children depth first.
     void ForEachInTree(const std::function<void(GameObject&)>& fn);
 
@@ -82,6 +84,7 @@ private:
     ~GameObject() override = default;
 
     void RefreshActive(bool parentActive);
+    void RefreshHooks();
     // A component known to be a T: a plain cast down, or a cross cast to an interface.
     template <class T>
     static T* Cast(Component* c) {
@@ -93,6 +96,7 @@ private:
     std::string m_Tag = "Untagged";
     std::string m_TemplateName;
     int m_Layer = 0;
+    uint32_t m_Hooks = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Dormant = false;  // built but not yet woken

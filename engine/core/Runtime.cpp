@@ -222,6 +222,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     auto& list = go->m_Components;
     m_StartQueue.erase(std::remove(m_StartQueue.begin(), m_StartQueue.end(), &c), m_StartQueue.end());
     list.erase(std::remove_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; }), list.end());
+    go->RefreshHooks();
 }
 
 void Runtime::DestroyNow(GameObject& go) {

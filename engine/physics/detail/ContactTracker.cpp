@@ -18,6 +18,24 @@ uint64_t KeyOf(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32)
 
 Vec3 VelocityOf(const ColliderEntry& e) { return e.body ? e.body->velocityBeforeStep : Vec3(0); }
 
+constexpr uint32_t kContactHooks = kHookTrigger | kHookTriggerStay | kHookCollision | kHookCollisionStay;
+
+// The hook bit of the Stay phase, or of Enter and Exit.
+uint32_t PhaseHook(bool trigger, bool stay) {
+    if (trigger) return stay ? kHookTriggerStay : kHookTrigger;
+    return stay ? kHookCollisionStay : kHookCollision;
+}
+uint32_t HooksFor(bool trigger) { return PhaseHook(trigger, false) | PhaseHook(trigger, true); }
+
+uint32_t HooksOfPair(const ColliderEntry& a, const ColliderEntry& b) {
+    return PhysicsWorld::HooksOf(a) | PhysicsWorld::HooksOf(b);
+}
+
+// Pairs no component of either side answers are not tracked: most resting contacts have no listener.
+bool Heard(const ColliderEntry& a, const ColliderEntry& b) {
+    return (HooksOfPair(a, b) & HooksFor(a.trigger || b.trigger)) != 0;
+}
+
 }  // namespace
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
@@ -31,22 +49,34 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0 ||
+            !((PhysicsWorld::HooksOf(*m->getBody0()) | PhysicsWorld::HooksOf(*m->getBody1())) & kContactHooks))
+            continue;
+        const bool onePair = m_World.OneCollider(*m->getBody0()) && m_World.OneCollider(*m->getBody1());
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             ColliderEntry* a = m_World.Resolve(m->getBody0(), p.m_index0);
             ColliderEntry* b = m_World.Resolve(m->getBody1(), p.m_index1);
-            if (!a || !b || a == b || !m_World.EntriesInteract(*a, *b)) continue;
-            if (p.getDistance() > (a->trigger || b->trigger ? 0.0f : kContactOffset)) continue;
+            if (!a || !b || a == b || !m_World.EntriesInteract(*a, *b) || !Heard(*a, *b)) continue;
+            const bool trigger = a->trigger || b->trigger;
+            if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             Vec3 normal = FromBt(p.m_normalWorldOnB);
             if (a->serial > b->serial) {
                 std::swap(a, b);
                 normal = -normal;
             }
+            const uint64_t key = KeyOf(a->serial, b->serial);
+            // A trigger pair carries no contacts; one point tells it overlaps.
+            if (trigger && !m_Raw.empty() && m_Raw.back().key == key) continue;
             const Vec3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * btScalar(0.5));
-            m_Raw.push_back({KeyOf(a->serial, b->serial), a, b, {point, normal, p.getDistance()}});
+            m_Raw.push_back({key, static_cast<uint32_t>(m_Raw.size()), a, b, {point, normal, p.getDistance()}});
+            if (trigger && onePair) break;
         }
     }
-    std::stable_sort(m_Raw.begin(), m_Raw.end(), [](const RawContact& x, const RawContact& y) { return x.key < y.key; });
+    // Points of a pair keep the order the manifolds gave them.
+    std::sort(m_Raw.begin(), m_Raw.end(), [](const RawContact& x, const RawContact& y) {
+        return x.key < y.key || (x.key == y.key && x.order < y.order);
+    });
     m_ContactPoints.clear();
     m_Current.clear();
     for (const RawContact& r : m_Raw) {
@@ -54,7 +84,9 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             auto side = [](ColliderEntry* e) {
                 return Side{e, e->collider, e->handle, e->serial, VelocityOf(*e), false};
             };
-            m_Current.push_back({r.key, side(r.a), side(r.b), r.a->trigger || r.b->trigger, false, true,
+            const bool trigger = r.a->trigger || r.b->trigger;
+            const bool staying = (HooksOfPair(*r.a, *r.b) & PhaseHook(trigger, true)) != 0;
+            m_Current.push_back({r.key, side(r.a), side(r.b), trigger, false, true, staying,
                                  static_cast<uint32_t>(m_ContactPoints.size()), 0});
         }
         m_ContactPoints.push_back(r.contact);
@@ -88,7 +120,7 @@ void ContactTracker::DeliverAll() {
     for (size_t i = 0; i < m_Pairs.size(); ++i)
         if (m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Enter);
     for (size_t i = 0; i < m_Pairs.size(); ++i)
-        if (!m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Stay);
+        if (!m_Pairs[i].entering && m_Pairs[i].heardStaying) Deliver(m_Pairs[i], Phase::Stay);
 }
 
 void ContactTracker::Deliver(Pair& pair, Phase phase) {
@@ -134,12 +166,15 @@ void ContactTracker::DeliverToSide(Pair& pair, bool sideA, Phase phase, bool oth
     const Side& other = sideA ? pair.b : pair.a;
     auto live = [&] { return Alive(self) && (otherMayBeGone || (!pair.dead && Alive(other))); };
     if (!live()) return;
-    Collider& otherCollider = *other.collider;
-    const Collision collision = pair.trigger ? Collision{} : MakeCollision(pair, sideA, phase);
+    const uint32_t hook = PhaseHook(pair.trigger, phase == Phase::Stay);
     GameObject* own = self.collider->gameObject();
     GameObject* bodyObject = self.entry->body ? self.entry->body->rigidbody->gameObject() : nullptr;
-    for (GameObject* go : {own, bodyObject == own ? nullptr : bodyObject}) {
-        if (!go) continue;
+    if (bodyObject == own) bodyObject = nullptr;
+    if (!((own->hooks() | (bodyObject ? bodyObject->hooks() : 0)) & hook)) return;
+    Collider& otherCollider = *other.collider;
+    const Collision collision = pair.trigger ? Collision{} : MakeCollision(pair, sideA, phase);
+    for (GameObject* go : {own, bodyObject}) {
+        if (!go || !(go->hooks() & hook)) continue;
         const size_t count = go->components().size();
         for (size_t k = 0; k < count; ++k) {
             if (!live() || k >= go->components().size()) return;

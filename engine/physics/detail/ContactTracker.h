@@ -50,10 +50,12 @@ private:
         bool trigger;
         bool dead;
         bool entering;
+        bool heardStaying;  // some component of either side answers Stay
         uint32_t firstContact, contactCount;
     };
     struct RawContact {
         uint64_t key;
+        uint32_t order;
         ColliderEntry* a;
         ColliderEntry* b;
         Contact contact;

@@ -28,7 +28,7 @@ float MassOf(const Rigidbody& rb) { return std::max(rb.mass(), kMinimumMass); }
 void PhysicsWorld::ApplyBodyProperties(BodyEntry& b) {
     const Rigidbody& rb = *b.rigidbody;
     btRigidBody& body = *b.body;
-    if (body.isInWorld()) m_World->removeRigidBody(&body);
+    if (InWorld(body)) m_World->removeRigidBody(&body);
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     UpdateMassProperties(b);
     const int32_t c = rb.constraints();
@@ -37,7 +37,7 @@ void PhysicsWorld::ApplyBodyProperties(BodyEntry& b) {
     body.setAngularFactor(Factor(c, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
     ApplyDamping(b);
     body.setGravity(rb.useGravity() ? ToBt(m_Gravity) : btVector3(0, 0, 0));
-    m_World->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    AddToWorld(b);
     if (rb.isKinematic()) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
@@ -71,10 +71,21 @@ void PhysicsWorld::ApplyDamping(BodyEntry& b) {
 
 void PhysicsWorld::ReaddBody(BodyEntry& b) {
     btRigidBody& body = *b.body;
-    if (!body.isInWorld()) return;
+    if (!InWorld(body)) return;
     m_World->removeRigidBody(&body);
-    m_World->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    AddToWorld(b);
     if (!b.rigidbody->isKinematic()) body.activate(true);
+}
+
+// A body without solid colliders meets nothing and no query finds it; Bullet still moves it, but
+// it stays out of the broadphase, where a pool's worth of bullets would only be walked past.
+void PhysicsWorld::AddToWorld(BodyEntry& b) {
+    btRigidBody& body = *b.body;
+    m_World->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    MarkMoved(body);
+    if (!b.solids.empty()) return;
+    m_Broadphase->destroyProxy(body.getBroadphaseHandle(), m_Dispatcher.get());
+    body.setBroadphaseHandle(nullptr);
 }
 
 void PhysicsWorld::PrepareBodies(float dt) {

@@ -161,6 +161,7 @@ void PhysicsWorld::AddOwnObject(ColliderEntry& e) {
     e.pose = e.collider->transform()->localToWorldMatrix();
     e.object->setWorldTransform(ColliderPose(e));
     m_World->addCollisionObject(e.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    MarkMoved(*e.object);
     e.object->forceActivationState(e.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     if (e.body) e.body->triggers.push_back(&e);
     // Objects coming back from a pool are not the batches of new ones that leave the trees poor.
@@ -175,6 +176,7 @@ void PhysicsWorld::CountInsert() {
 void PhysicsWorld::ReaddObject(ColliderEntry& e) {
     m_World->removeCollisionObject(e.object.get());
     m_World->addCollisionObject(e.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    MarkMoved(*e.object);
     CountInsert();
 }
 

@@ -30,6 +30,11 @@ btTransform PhysicsWorld::ChildTransform(const ColliderEntry& e) {
     return BodyPose(*e.body).inverse() * ColliderPose(e);
 }
 
+void PhysicsWorld::UpdateMoved(btCollisionObject& object) {
+    MarkMoved(object);
+    if (object.getBroadphaseHandle()) m_World->updateSingleAabb(&object);
+}
+
 void PhysicsWorld::PushTransforms() {
     for (size_t i = 0; i < m_Colliders.size(); ++i) {
         ColliderEntry& e = *m_Colliders[i];
@@ -56,7 +61,7 @@ void PhysicsWorld::PushCollider(ColliderEntry& e) {
     }
     e.pose = m;
     e.object->setWorldTransform(ColliderPose(e));
-    m_World->updateSingleAabb(e.object.get());
+    UpdateMoved(*e.object);
 }
 
 void PhysicsWorld::PushBody(BodyEntry& b) {
@@ -71,7 +76,7 @@ void PhysicsWorld::PushBody(BodyEntry& b) {
         body.setInterpolationWorldTransform(pose);
         body.activate(true);
     }
-    m_World->updateSingleAabb(&body);
+    UpdateMoved(body);
 }
 
 void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
@@ -89,7 +94,7 @@ void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
     }
     if (moved) {
         b.compound->recalculateLocalAabb();
-        m_World->updateSingleAabb(b.body.get());
+        UpdateMoved(*b.body);
     }
     for (ColliderEntry* e : rebuild) Reattach(*e);
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/detail/Convert.h"
@@ -18,14 +19,13 @@ PhysicsWorld::PhysicsWorld()
       m_Dispatcher(std::make_unique<Dispatcher>(m_Config.get())),
       m_Broadphase(std::make_unique<btDbvtBroadphase>()),
       m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
-                                                        m_Config.get())),
+      m_World(std::make_unique<DynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(), m_Config.get())),
       m_Contacts(*this) {
-    // Static colliders are refreshed when code moves them, not every step.
-    m_World->setForceUpdateAllAabbs(false);
     // Pairs of moved objects are looked for once in the step, tree against tree, not per move.
     m_Broadphase->m_deferedcollide = true;
     m_Filter.world = this;
+    m_Dispatcher->world = this;
+    m_World->world = this;
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
     LoadSettings();
     m_World->setGravity(ToBt(m_Gravity));
@@ -69,6 +69,8 @@ void PhysicsWorld::AfterFixedUpdate(float dt) {
     PushTransforms();
     PrepareBodies(dt);
     m_World->stepSimulation(dt, 0);
+    ++m_Step;
+    m_PreviousStep = dt;
     ReadBackBodies();
     RebuildBroadphaseTrees();
     m_Contacts.Update(*m_Dispatcher);
@@ -114,6 +116,10 @@ ColliderEntry* PhysicsWorld::Resolve(const btCollisionObject* object, int child)
     return b->solids.size() == 1 ? b->solids.front() : nullptr;
 }
 
+bool PhysicsWorld::OneCollider(const btCollisionObject& o) {
+    return o.getUserIndex() != kBodyObject || static_cast<const BodyEntry*>(o.getUserPointer())->solids.size() <= 1;
+}
+
 static const BodyEntry* OwnerBody(const btCollisionObject& o) {
     if (o.getUserIndex() == kBodyObject) return static_cast<const BodyEntry*>(o.getUserPointer());
     if (o.getUserIndex() == kColliderObject) return static_cast<const ColliderEntry*>(o.getUserPointer())->body;
@@ -124,6 +130,21 @@ uint32_t PhysicsWorld::LayerBits(const btCollisionObject& o) const {
     if (o.getUserIndex() == kBodyObject) return static_cast<const BodyEntry*>(o.getUserPointer())->layerBits;
     if (o.getUserIndex() != kColliderObject) return 0;
     return LayerTable::Bit(static_cast<const ColliderEntry*>(o.getUserPointer())->layer);
+}
+
+uint32_t PhysicsWorld::HooksOf(const ColliderEntry& e) {
+    uint32_t hooks = e.collider->gameObject()->hooks();
+    if (e.body) hooks |= e.body->rigidbody->gameObject()->hooks();
+    return hooks;
+}
+
+uint32_t PhysicsWorld::HooksOf(const btCollisionObject& o) {
+    if (o.getUserIndex() == kColliderObject) return HooksOf(*static_cast<const ColliderEntry*>(o.getUserPointer()));
+    if (o.getUserIndex() != kBodyObject) return 0;
+    const auto* b = static_cast<const BodyEntry*>(o.getUserPointer());
+    uint32_t hooks = b->rigidbody->gameObject()->hooks();
+    for (const ColliderEntry* e : b->solids) hooks |= e->collider->gameObject()->hooks();
+    return hooks;
 }
 
 bool PhysicsWorld::ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b) const {
@@ -151,10 +172,31 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
                                   *static_cast<btCollisionObject*>(b->m_clientObject));
 }
 
+void PhysicsWorld::DynamicsWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->isActive() && !o->isStaticOrKinematicObject() && o->getBroadphaseHandle()) updateSingleAabb(o);
+    }
+}
+
+void PhysicsWorld::DynamicsWorld::saveKinematicState(btScalar dt) {
+    const bool sameStep = dt == world->m_PreviousStep;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+        if (!body || !body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+        if (sameStep && body->getUserIndex2() < world->m_Step - 1) continue;
+        body->saveKinematicState(dt);
+    }
+}
+
+// Only the solver moves awake dynamic bodies; everything else moves when code places it. A pair
+// where neither side moved would give the contacts it already has, which its manifold keeps: a
+// trigger still notices a body that went to sleep inside it.
 bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    if (a->isActive() || b->isActive()) return true;
-    // A trigger still notices a body that went to sleep inside it or a static trigger moved onto it.
-    return ((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    auto movable = [this](const btCollisionObject& o) {
+        return (o.isActive() && !o.isStaticOrKinematicObject()) || world->MovedSinceLastStep(o);
+    };
+    return movable(*a) || movable(*b);
 }
 
 }  // namespace Engine::PhysicsDetail

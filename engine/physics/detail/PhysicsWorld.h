@@ -97,9 +97,15 @@ public:
     static ColliderEntry* EntryOf(const Collider& collider);
     // The collider behind a Bullet object and, for a body's compound, the child index.
     ColliderEntry* Resolve(const btCollisionObject* object, int child) const;
+    // Whether every point on the object resolves to the same collider.
+    static bool OneCollider(const btCollisionObject& object);
     bool ObjectsInteract(const btCollisionObject& a, const btCollisionObject& b) const;
     bool EntriesInteract(const ColliderEntry& a, const ColliderEntry& b) const;
     uint32_t LayerBits(const btCollisionObject& object) const;
+    // The hooks the components of the collider's object and of its body's object override.
+    static uint32_t HooksOf(const ColliderEntry& e);
+    // The same for every collider behind a Bullet object.
+    static uint32_t HooksOf(const btCollisionObject& object);
     btTransform WorldTransform(const ColliderEntry& e) const;
 
 private:
@@ -107,8 +113,20 @@ private:
         const PhysicsWorld* world = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
+    // Static and kinematic objects get their bounds when code places them (UpdateMoved), so the
+    // step refreshes only those of awake dynamic bodies; unmoved objects settle in the broadphase's
+    // tree of resting objects instead of having their pairs looked up again every step.
+    // Kinematic bodies that have stood still for two steps of the same length already hold the
+    // velocity Bullet would work out from their move again, so theirs is not saved anew.
+    struct DynamicsWorld final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        const PhysicsWorld* world = nullptr;
+        void updateAabbs() override;
+        void saveKinematicState(btScalar dt) override;
+    };
     struct Dispatcher final : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
+        const PhysicsWorld* world = nullptr;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
@@ -130,6 +148,9 @@ private:
     void AddCompoundChild(ColliderEntry& e);
     void RemoveCompoundChild(ColliderEntry& e);
     void ReaddBody(BodyEntry& b);
+    void AddToWorld(BodyEntry& b);
+    // Bullet's own test looks at the broadphase handle, which bodies without solids go without.
+    static bool InWorld(const btCollisionObject& o) { return o.getWorldArrayIndex() >= 0; }
     void ApplyBodyProperties(BodyEntry& b);
     void ApplyDamping(BodyEntry& b);
     void UpdateMassProperties(BodyEntry& b);
@@ -138,11 +159,16 @@ private:
     void PushCollider(ColliderEntry& e);
     void PushBody(BodyEntry& b);
     void PushCompoundChildren(BodyEntry& b);
+    void UpdateMoved(btCollisionObject& object);
     static btTransform ColliderPose(const ColliderEntry& e);
     static btTransform BodyPose(const BodyEntry& b);
     // The collider's matrix in its body's space, from the local transforms in between.
     static Mat4 LocalChain(const ColliderEntry& e);
     static btTransform ChildTransform(const ColliderEntry& e);
+    // Notes that the object was placed, added or reshaped since the last step, so its pairs are
+    // looked at again; pairs of objects that stayed put keep the contacts they had.
+    void MarkMoved(btCollisionObject& object) const { object.setUserIndex2(m_Step); }
+    bool MovedSinceLastStep(const btCollisionObject& object) const { return object.getUserIndex2() == m_Step; }
     void PrepareBodies(float dt);
     void ReadBackBodies();
     void RebuildBroadphaseTrees();
@@ -152,7 +178,7 @@ private:
     std::unique_ptr<Dispatcher> m_Dispatcher;
     std::unique_ptr<btDbvtBroadphase> m_Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+    std::unique_ptr<DynamicsWorld> m_World;
     PairFilter m_Filter;
     std::vector<std::unique_ptr<ColliderEntry>> m_Colliders;
     std::vector<std::unique_ptr<BodyEntry>> m_Bodies;
@@ -167,6 +193,8 @@ private:
     uint32_t m_NextSerial = 1;
     int m_Inserted = 0;  // objects added to the broadphase since its trees were rebuilt
     int m_StepsSinceInsert = 0;
+    int m_Step = 0;  // steps taken
+    float m_PreviousStep = 0;  // the length of the last one
 };
 
 }  // namespace Engine::PhysicsDetail

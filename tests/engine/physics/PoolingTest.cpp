@@ -79,6 +79,41 @@ TEST(Pooling, ADynamicBodyBackFromThePoolStartsAtRest) {
     EXPECT_LT(ball->transform()->position().y, 10.0f);
 }
 
+// The shipped bullets fly with their collider off: the body alone must still move, and a collider
+// switched on later must make it solid again.
+TEST(Pooling, ABodyWithItsColliderOffStillFliesAndMeetsWallsOnceItIsOn) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* wall = ::Test::MakeBox("Wall", {0, 0, 6}, {4, 4, 0.5f});
+    ::Test::Log(wall);
+    GameObject* bullet = GameObject::Create("Bullet");
+    auto* sphere = bullet->AddComponent<Engine::SphereCollider>();
+    sphere->SetRadius(0.2f);
+    sphere->SetEnabled(false);
+    auto* rb = bullet->AddComponent<Engine::Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({0, 0, 10});
+    ::Test::FixedStep(h, 10);
+    EXPECT_NEAR(bullet->transform()->position().z, 2.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, -1}, {0, 0, 1}, 4.0f)) << "nothing to hit while its collider is off";
+
+    sphere->SetEnabled(true);
+    ::Test::FixedStep(h);
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -1}, {0, 0, 1}, hit, 4.0f));
+    EXPECT_EQ(hit.collider, sphere);
+    ::Test::HookLog::Take();
+    ::Test::FixedStep(h, 30);
+    const std::vector<std::string> heard = ::Test::HookLog::Take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "Wall.OnCollisionEnter(Bullet)");
+    EXPECT_LT(bullet->transform()->position().z, 5.8f) << "stopped by the wall";
+
+    sphere->SetEnabled(false);
+    rb->SetVelocity({0, 0, 10});
+    ::Test::FixedStep(h, 10);
+    EXPECT_GT(bullet->transform()->position().z, 6.5f) << "through the wall once its collider is off again";
+}
+
 TEST(Pooling, DestroyingASwitchedOffColliderOrBodyLeavesTheWorldSound) {
     ::Test::Harness h(::Test::PhysicsFixture());
     GameObject* bullet = MakeBullet({0, 0, 5});

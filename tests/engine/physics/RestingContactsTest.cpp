@@ -1,0 +1,179 @@
+// Contacts of objects that stay put are kept rather than recomputed, and only pairs some component
+// answers are tracked: resting pairs must still be heard step after step, must end as soon as code
+// moves either side, and a listener that arrives late must still hear the pair begin.
+#include "PhysicsKit.h"
+#include "engine/physics/SphereCollider.h"
+#include <gtest/gtest.h>
+
+using Engine::GameObject;
+using Engine::Vec3;
+using ::Test::HookLog;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// A kinematic crate sunk a little into a static floor.
+struct Resting {
+    GameObject* floor;
+    GameObject* crate;
+    HookLog* crateLog;
+};
+
+Resting MakeResting(bool logged = true) {
+    GameObject* floor = ::Test::MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* crate = ::Test::MakeBox("Crate", {0, 0.49f, 0});
+    ::Test::MakeKinematic(crate);
+    HookLog* crateLog = nullptr;
+    if (logged) {
+        ::Test::Log(floor);
+        crateLog = ::Test::Log(crate);
+    }
+    return {floor, crate, crateLog};
+}
+
+Strings Both(const std::string& phase) {
+    return {"Floor.OnCollision" + phase + "(Crate)", "Crate.OnCollision" + phase + "(Floor)"};
+}
+
+struct MoveCase {
+    const char* name;
+    std::function<GameObject*(Resting&)> moved;  // the side code moves away and back
+};
+
+class RestingPair : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(RestingPair, IsHeardEveryStepUntilEitherSideIsMoved) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    HookLog::Take();
+    Resting r = MakeResting();
+    ::Test::FixedStep(h);
+    ASSERT_EQ(HookLog::Take(), Both("Enter"));
+    ::Test::FixedStep(h);
+    const std::vector<Engine::ContactPoint> first = r.crateLog->lastCollision.contacts;
+    ASSERT_FALSE(first.empty());
+    ::Test::FixedStep(h, 40);
+    const Strings stays = HookLog::Take();
+    EXPECT_EQ(stays.size(), 82u);
+    EXPECT_EQ(Strings(stays.end() - 2, stays.end()), Both("Stay"));
+    const std::vector<Engine::ContactPoint>& last = r.crateLog->lastCollision.contacts;
+    ASSERT_EQ(last.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(last[i].point, first[i].point);
+        EXPECT_EQ(last[i].normal, first[i].normal);
+        EXPECT_EQ(last[i].separation, first[i].separation);
+    }
+
+    Engine::Transform* moved = GetParam().moved(r)->transform();
+    const Vec3 home = moved->position();
+    moved->SetPosition(home + Vec3(30, 0, 0));
+    ::Test::FixedStep(h);
+    EXPECT_EQ(HookLog::Take(), Both("Exit"));
+    ::Test::FixedStep(h, 5);
+    EXPECT_EQ(HookLog::Take(), Strings{});
+    moved->SetPosition(home);
+    ::Test::FixedStep(h);
+    EXPECT_EQ(HookLog::Take(), Both("Enter"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, RestingPair,
+                         testing::Values(MoveCase{"KinematicSide", [](Resting& r) { return r.crate; }},
+                                         MoveCase{"StaticSide", [](Resting& r) { return r.floor; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RestingContacts, AStaticTriggerMovedOffASleepingBodyEndsTheOverlap) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    HookLog::Take();
+    ::Test::MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 0.5f, 0});
+    ball->AddComponent<Engine::SphereCollider>();
+    ball->AddComponent<Engine::Rigidbody>();
+    GameObject* zone = ::Test::MakeBox("Zone", {0, 0.5f, 0}, {2, 2, 2}, true);
+    ::Test::Log(zone);
+    ::Test::FixedStep(h, 200);  // long enough for the ball to fall asleep
+    const Strings heard = HookLog::Take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "Zone.OnTriggerEnter(Ball)");
+    EXPECT_EQ(heard.back(), "Zone.OnTriggerStay(Ball)");
+
+    zone->transform()->SetPosition({0, 0.5f, 30});
+    ::Test::FixedStep(h);
+    EXPECT_EQ(HookLog::Take(), Strings{"Zone.OnTriggerExit(Ball)"});
+    zone->transform()->SetPosition({0, 0.5f, 0});
+    ::Test::FixedStep(h);
+    EXPECT_EQ(HookLog::Take(), Strings{"Zone.OnTriggerEnter(Ball)"});
+}
+
+TEST(RestingContacts, AListenerAddedWhileTouchingHearsThePairBeginThenEnd) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    HookLog::Take();
+    Resting r = MakeResting(false);
+    ::Test::FixedStep(h, 3);
+    HookLog* late = ::Test::Log(r.crate);
+    ::Test::FixedStep(h, 2);
+    EXPECT_EQ(HookLog::Take(), (Strings{"Crate.OnCollisionEnter(Floor)", "Crate.OnCollisionStay(Floor)"}));
+
+    Engine::Destroy(late);
+    ::Test::FixedStep(h, 3);
+    EXPECT_EQ(HookLog::Take(), Strings{});
+    ::Test::Log(r.crate);
+    ::Test::FixedStep(h);
+    EXPECT_EQ(HookLog::Take(), Strings{"Crate.OnCollisionEnter(Floor)"});
+}
+
+// Each answers one trigger hook only and counts its calls.
+class EnterCounter final : public Engine::Component {
+    VR_COMPONENT(EnterCounter)
+public:
+    static inline int calls = 0;
+    void OnTriggerEnter(Engine::Collider&) override { ++calls; }
+};
+class StayCounter final : public Engine::Component {
+    VR_COMPONENT(StayCounter)
+public:
+    static inline int calls = 0;
+    void OnTriggerStay(Engine::Collider&) override { ++calls; }
+};
+class ExitCounter final : public Engine::Component {
+    VR_COMPONENT(ExitCounter)
+public:
+    static inline int calls = 0;
+    void OnTriggerExit(Engine::Collider&) override { ++calls; }
+};
+
+struct PhaseCase {
+    const char* name;
+    std::function<int&(GameObject*)> add;  // puts the counter on the gate, returns its count
+    int expected;
+};
+
+class SingleHook : public testing::TestWithParam<PhaseCase> {};
+
+// A kinematic runner through a gate that answers one phase only, with no listener on the runner.
+TEST_P(SingleHook, AComponentAnsweringOnePhaseHearsIt) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* gate = ::Test::MakeBox("Gate", {0, 0, 5}, {1, 1, 1}, true);
+    int& calls = GetParam().add(gate);
+    calls = 0;
+    GameObject* runner = ::Test::MakeBox("Runner", {0, 0, 3}, {0.8f, 0.8f, 0.8f});
+    ::Test::MakeKinematic(runner);
+    for (float z : {4.0f, 4.5f, 5.0f, 5.5f, 6.0f, 7.0f}) {
+        runner->transform()->SetPosition({0, 0, z});
+        ::Test::FixedStep(h);
+    }
+    EXPECT_EQ(calls, GetParam().expected);
+}
+
+template <class T>
+int& AddCounter(GameObject* go) {
+    go->AddComponent<T>();
+    return T::calls;
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, SingleHook,
+                         testing::Values(PhaseCase{"Enter", AddCounter<EnterCounter>, 1},
+                                         PhaseCase{"Stay", AddCounter<StayCounter>, 2},
+                                         PhaseCase{"Exit", AddCounter<ExitCounter>, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
