@@ -15,11 +15,10 @@ namespace {
 using Corvane::Game::SimulationAreaReward;
 using Corvane::Game::SimulationRewardType;
 
-// The collected amounts at which the template's three bands fill.
-constexpr float kFirst = 3, kSecond = 6, kThird = 10;
 
 // The area counting what the pipe took in, as if the first fragment had just arrived.
 void Collected(SimulationRig& rig, float amount) {
+    ASSERT_EQ(rig.area->m_Health.size(), 3u);
     rig.area->m_HasSimulationStart = true;
     rig.area->m_CurrentReward = amount;
 }
@@ -96,12 +95,12 @@ TEST(SimulationArea, WithNothingCollectedTheGaugeStaysEmptyAndTheRunnerPassesWit
 TEST(SimulationArea, EachBandOfTheGaugeOpensTheNextRewardAndTheLastHidesTheGauge) {
     SimulationRig rig;
     rig.h.Step();
-    Collected(rig, kFirst * 0.9f);
+    Collected(rig, rig.threshold(0) * 0.9f);
     rig.h.StepSeconds(3);
     EXPECT_NEAR(rig.weight(), 35 * 0.9f, 0.5f) << "the weight eases towards the band's aim";
     EXPECT_FALSE(rig.open(0));
 
-    Collected(rig, kFirst);
+    Collected(rig, rig.threshold(0));
     rig.h.StepSeconds(3);
     EXPECT_TRUE(rig.open(0));
     EXPECT_FALSE(rig.open(1));
@@ -109,12 +108,12 @@ TEST(SimulationArea, EachBandOfTheGaugeOpensTheNextRewardAndTheLastHidesTheGauge
     EXPECT_EQ(PanelColor(rig, 1), Params(rig, 1).m_DeactiveColor);
     EXPECT_EQ(rig.area->m_WhichRewardsOpen, 1);
 
-    Collected(rig, kSecond);
+    Collected(rig, rig.threshold(1));
     rig.h.StepSeconds(3);
     EXPECT_TRUE(rig.open(1));
     EXPECT_FALSE(rig.open(2));
 
-    Collected(rig, kThird);
+    Collected(rig, rig.threshold(2));
     rig.h.StepSeconds(3);
     EXPECT_TRUE(rig.open(0) && rig.open(1) && rig.open(2));
     EXPECT_EQ(PanelColor(rig, 2), Params(rig, 2).m_ActiveColor);
@@ -125,7 +124,7 @@ TEST(SimulationArea, EachBandOfTheGaugeOpensTheNextRewardAndTheLastHidesTheGauge
 TEST(SimulationArea, ALargeAmountAtOnceStillOpensTheRewardsOneBandAtATime) {
     SimulationRig rig;
     rig.h.Step();
-    Collected(rig, kThird * 4);
+    Collected(rig, rig.threshold(2) * 4);
     int opened = 0;
     for (int frame = 0; frame < 120 && !rig.area->isFinish; ++frame) {
         rig.h.Step();
@@ -140,7 +139,7 @@ TEST(SimulationArea, ALargeAmountAtOnceStillOpensTheRewardsOneBandAtATime) {
 TEST(SimulationArea, PassingAnOpenGateClosesAllThreeAndFreezesTheGauge) {
     SimulationRig rig;
     rig.h.Step();
-    Collected(rig, kSecond);
+    Collected(rig, rig.threshold(1));
     rig.h.StepSeconds(3);
     ASSERT_TRUE(rig.open(0) && rig.open(1));
     RunThrough(rig, GateX(rig, 1));
@@ -151,7 +150,7 @@ TEST(SimulationArea, PassingAnOpenGateClosesAllThreeAndFreezesTheGauge) {
     EXPECT_FALSE(rig.reward(1)->gatePlane->activeSelf());
 
     const float frozen = rig.weight();
-    Collected(rig, kThird * 2);
+    Collected(rig, rig.threshold(2) * 2);
     rig.h.StepSeconds(2);
     EXPECT_EQ(rig.weight(), frozen) << "fragments that arrive later change nothing";
     EXPECT_FALSE(rig.open(2));
@@ -161,7 +160,7 @@ TEST(SimulationArea, PassingAnOpenGateClosesAllThreeAndFreezesTheGauge) {
 TEST(SimulationArea, TwoGatesEnteredTogetherGiveOneReward) {
     SimulationRig rig;
     rig.h.Step();
-    Collected(rig, kSecond);
+    Collected(rig, rig.threshold(1));
     rig.h.StepSeconds(3);
     Engine::GameObject* runner = Engine::GameObject::Create("Runner");
     runner->SetTag("Player");

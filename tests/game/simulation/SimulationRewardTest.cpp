@@ -9,6 +9,8 @@
 #include "game/track/WeaponRing.h"
 #include "tests/game/track/PickupLevel.h"
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace SimulationTest {
 namespace {
@@ -35,40 +37,48 @@ struct RewardLevel : PickupTest::PickupLevel {
     ShootData before;
 };
 
-TEST(SimulationAreaReward, EachRewardChangesTheShotThroughTheGateThatCarriesIt) {
-    struct Case {
-        SimulationRewardType type;
-        float value;
-        const char* name;
-        void (*expect)(ShootData&);
-    };
-    const Case cases[] = {
-        {SimulationRewardType::FireRate, 2, "fire rate 2", [](ShootData& s) { s.IncreaseFireRate(2 * 0.1f), s.m_Capacity -= 1; }},
-        {SimulationRewardType::Range, 3, "range 3", [](ShootData& s) { s.IncreaseRange(3 * 0.5f), s.m_Capacity -= 1; }},
-        {SimulationRewardType::Double, 0, "double", [](ShootData& s) { s.SetSpread(2); }},
-        {SimulationRewardType::Triple, 0, "triple", [](ShootData& s) { s.SetSpread(3); }},
-        {SimulationRewardType::Buff, 4, "buff 4",
-         [](ShootData& s) {
-             s.DecreaseFireRate(s.m_Buff * 0.1f), s.DecreaseRange(s.m_Buff * 0.5f), s.m_Buff = 4;
-             s.IncreaseFireRate(4 * 0.1f), s.IncreaseRange(4 * 0.5f);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RewardLevel level(c.type, c.value);
-        ShootData expected = level.before;
-        c.expect(expected);
-        level.Pass();
-        EXPECT_EQ(level.shot().m_Spread, level.before.m_Spread) << "the carrier delivers after a moment";
-        level.StepSeconds(2);
-        EXPECT_NEAR(level.shot().m_FireRate, expected.m_FireRate, 1e-4f);
-        EXPECT_NEAR(level.shot().m_Range, expected.m_Range, 1e-4f);
-        EXPECT_EQ(level.shot().m_Spread, expected.m_Spread);
-        EXPECT_FLOAT_EQ(level.shot().m_Buff, expected.m_Buff);
-        EXPECT_EQ(level.shot().m_Capacity, expected.m_Capacity);
-        EXPECT_EQ(level.shot().m_MaxCapacity, expected.m_MaxCapacity);
-    }
+struct RewardCase {
+    SimulationRewardType type;
+    float value;
+    const char* name;
+    // What the carrier's own gate does to the shot when it is taken.
+    void (*expect)(ShootData&);
+};
+
+const RewardCase kRewardCases[] = {
+    {SimulationRewardType::FireRate, 2, "FireRate2", [](ShootData& s) { s.IncreaseFireRate(2 * 0.1f), s.m_Capacity -= 1; }},
+    {SimulationRewardType::Range, 3, "Range3", [](ShootData& s) { s.IncreaseRange(3 * 0.5f), s.m_Capacity -= 1; }},
+    {SimulationRewardType::Double, 0, "Double", [](ShootData& s) { s.SetSpread(2); }},
+    {SimulationRewardType::Triple, 0, "Triple", [](ShootData& s) { s.SetSpread(3); }},
+    {SimulationRewardType::Buff, 4, "Buff4",
+     [](ShootData& s) {
+         s.DecreaseFireRate(s.m_Buff * 0.1f), s.DecreaseRange(s.m_Buff * 0.5f), s.m_Buff = 4;
+         s.IncreaseFireRate(4 * 0.1f), s.IncreaseRange(4 * 0.5f);
+     }},
+};
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
+
+class EachReward : public testing::TestWithParam<RewardCase> {};
+
+TEST_P(EachReward, ChangesTheShotThroughTheGateThatCarriesIt) {
+    const RewardCase& c = GetParam();
+    RewardLevel level(c.type, c.value);
+    ShootData expected = level.before;
+    c.expect(expected);
+    level.Pass();
+    EXPECT_EQ(level.shot().m_Spread, level.before.m_Spread) << "the carrier delivers after a moment";
+    level.StepSeconds(2);
+    EXPECT_NEAR(level.shot().m_FireRate, expected.m_FireRate, 1e-4f);
+    EXPECT_NEAR(level.shot().m_Range, expected.m_Range, 1e-4f);
+    EXPECT_EQ(level.shot().m_Spread, expected.m_Spread);
+    EXPECT_FLOAT_EQ(level.shot().m_Buff, expected.m_Buff);
+    EXPECT_EQ(level.shot().m_Capacity, expected.m_Capacity);
+    EXPECT_EQ(level.shot().m_MaxCapacity, expected.m_MaxCapacity);
 }
+
+INSTANTIATE_TEST_SUITE_P(SimulationAreaReward, EachReward, testing::ValuesIn(kRewardCases),
+                         [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
 
 TEST(SimulationAreaReward, ARingRewardMountsItsRingWithTheRewardsValueAlone) {
     RewardLevel level(SimulationRewardType::Range, 3);

@@ -42,6 +42,8 @@ struct SimulationRig {
     Corvane::Game::SimulationAreaReward* reward(int i) const { return area->m_Rewards[static_cast<size_t>(i)].Get(); }
     bool open(int i) const { return reward(i)->GetComponent<Engine::BoxCollider>()->enabled(); }
     Engine::SkinnedMeshRenderer* gauge() const { return area->m_SkinnedMesh.Get(); }
+    // The collected amount at which band i fills.
+    float threshold(int i) const { return area->m_Health[static_cast<size_t>(i)]; }
     float weight() const { return gauge()->GetBlendShapeWeight(0); }
 
     float health(int layer) const { return block->m_Layers[layer]->GetComponent<SimulationCollectibleLayer>()->health; }
