@@ -24,8 +24,8 @@
 #include "game/shooting/RunnerShooterController.h"
 #include "game/shooting/ShooterLookup.h"
 #include "game/track/IDamageable.h"
+#include "StepClock.h"
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -33,7 +33,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Corvane::Game::BaseShooter;
 using Corvane::Game::Bullet;
 using Corvane::Game::RunnerShooterController;
@@ -51,24 +50,6 @@ public:
         bullet->Deactive();
     }
     int64_t hits = 0;
-};
-
-// Its fixed update opens the step (it is listed before every bullet); its routine closes it.
-class StepClock : public Engine::Component {
-    VR_COMPONENT(StepClock)
-public:
-    void Start() override { StartRoutine(CloseSteps()); }
-    void FixedUpdate() override { m_Open = Clock::now(); }
-    double lastSeconds = 0;
-
-private:
-    Engine::Routine CloseSteps() {
-        for (;;) {
-            co_await Engine::Wait::FixedStep();
-            lastSeconds = std::chrono::duration<double>(Clock::now() - m_Open).count();
-        }
-    }
-    Clock::time_point m_Open;
 };
 
 template <class A>

@@ -13,15 +13,14 @@
 #include "game/shooting/Bullet.h"
 #include "game/simulation/ConveyorObjects.h"
 #include "game/simulation/SimulationCollectible.h"
+#include "StepClock.h"
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Corvane::Game::Bullet;
 using Corvane::Game::ConveyorObjects;
 using Corvane::Game::SimulationCollectible;
@@ -33,24 +32,6 @@ constexpr float kBulletSpeed = 40;
 // Short of the pipe's mouth, which would swallow them.
 constexpr float kBeltEnd = 22;
 constexpr float kBeltStart = 8;
-
-// Its fixed update opens the step (it is listed before everything else); its routine closes it.
-class StepClock : public Engine::Component {
-    VR_COMPONENT(StepClock)
-public:
-    void Start() override { StartRoutine(CloseSteps()); }
-    void FixedUpdate() override { m_Open = Clock::now(); }
-    double lastSeconds = 0;
-
-private:
-    Engine::Routine CloseSteps() {
-        for (;;) {
-            co_await Engine::Wait::FixedStep();
-            lastSeconds = std::chrono::duration<double>(Clock::now() - m_Open).count();
-        }
-    }
-    Clock::time_point m_Open;
-};
 
 struct Area {
     Area() {
