@@ -24,8 +24,8 @@
 #include "game/shooting/RunnerShooterController.h"
 #include "game/shooting/ShooterLookup.h"
 #include "game/track/IDamageable.h"
+#include "StepClock.h"
 #include <benchmark/benchmark.h>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -33,12 +33,6 @@
 
 namespace {
 
-// This thread's CPU time: on a busy machine, time the step spends preempted is not its own.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 using Corvane::Game::BaseShooter;
 using Corvane::Game::Bullet;
 using Corvane::Game::RunnerShooterController;
@@ -56,24 +50,6 @@ public:
         bullet->Deactive();
     }
     int64_t hits = 0;
-};
-
-// Its fixed update opens the step (it is listed before every bullet); its routine closes it.
-class StepClock : public Engine::Component {
-    VR_COMPONENT(StepClock)
-public:
-    void Start() override { StartRoutine(CloseSteps()); }
-    void FixedUpdate() override { m_Open = ThreadSeconds(); }
-    double lastSeconds = 0;
-
-private:
-    Engine::Routine CloseSteps() {
-        for (;;) {
-            co_await Engine::Wait::FixedStep();
-            lastSeconds = ThreadSeconds() - m_Open;
-        }
-    }
-    double m_Open = 0;
 };
 
 template <class A>

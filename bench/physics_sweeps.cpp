@@ -9,8 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "ThreadClock.h"
 #include <algorithm>
-#include <ctime>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
@@ -163,13 +163,6 @@ public:
     void FixedUpdate() override { transform()->SetPosition(transform()->position() + Vec3(0, 0, 0.5f)); }
     void OnTriggerEnter(Engine::Collider&) override { ++gates; }
 };
-
-// This thread's CPU time: on a busy machine, time the step spends preempted is not its own.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 constexpr int kPool = 300;
 constexpr int kRotation = 20;

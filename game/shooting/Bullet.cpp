@@ -41,6 +41,7 @@ void Bullet::Reflect(Engine::Reflector& r) {
 void Bullet::Awake() { m_RunnerShooterController = FindRunnerShooterController(); }
 
 void Bullet::OnEnable() {
+    ++m_ShotNumber;
     m_DistanceTravelled = 0;
     m_Rb = GetComponent<Engine::Rigidbody>();
     if (!m_Rb) return;
@@ -107,8 +108,9 @@ void Bullet::Deactive() { gameObject()->SetActive(false); }
 void Bullet::FallAndDeactive(float deactiveDelay) {
     if (m_Rb) m_Rb->SetUseGravity(true);
     Engine::Ref<Bullet> self(this);
-    Core::Utilities::Utilities::DelayedCall(deactiveDelay, [self] {
-        if (!self) return;
+    const uint32_t shot = m_ShotNumber;
+    Core::Utilities::Utilities::DelayedCall(deactiveDelay, [self, shot] {
+        if (!self || self->m_ShotNumber != shot) return;
         if (self->m_Rb) self->m_Rb->SetUseGravity(false);
         self->Deactive();
     });

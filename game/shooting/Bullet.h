@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Template.h"
+#include <cstdint>
 
 namespace Engine {
 class Rigidbody;
@@ -44,6 +45,10 @@ public:
     float m_DistanceTravelled = 0;
 
 private:
+    // Counts the shots this pooled bullet has flown, so a retirement timed for one shot leaves the
+    // next alone.
+    uint32_t m_ShotNumber = 0;
+
     void OnHit(const Engine::RaycastHit& hit);
 };
 

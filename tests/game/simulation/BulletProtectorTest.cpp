@@ -35,5 +35,30 @@ TEST(SimulationAreaBulletProtector, ABulletThatHitsTheShieldDropsAndRetiresTwoSe
     EXPECT_EQ(shield->m_State, Corvane::Game::Interactable::State::None) << "bullets do not use the shield up";
 }
 
+// A dropped bullet that retires early (into a block, at the range wall) goes back to the pool and may
+// fly again before its two seconds are up; that next shot is not cut short.
+TEST(SimulationAreaBulletProtector, ABulletFiredAgainBeforeItsDropEndedFliesItsNewShotToTheEnd) {
+    ::Test::Harness h(VR_CONTENT_DIR);
+    Engine::GameObject::Create("Bus")->AddComponent<Corvane::Managers::EventManager>();
+    auto* shield = Engine::GameObject::Create("Shield")->AddComponent<Corvane::Game::SimulationAreaBulletProtector>();
+    Engine::GameObject* go = Engine::GameObject::Create("Bullet");
+    go->AddComponent<Engine::Rigidbody>();
+    auto* bullet = go->AddComponent<Bullet>();
+    h.Step();
+
+    shield->Damage(bullet, {0, 2, 0});
+    h.StepSeconds(0.5);
+    bullet->Deactive();
+    h.Step();
+    go->SetActive(true);
+    ASSERT_FALSE(bullet->m_Rb->useGravity());
+    h.StepSeconds(1.6);
+    EXPECT_TRUE(go->activeSelf()) << "the old drop's timer retired the new shot";
+
+    shield->Damage(bullet, {0, 2, 0});
+    h.StepSeconds(2.05);
+    EXPECT_FALSE(go->activeSelf()) << "its own drop still retires it";
+}
+
 }  // namespace
 }  // namespace SimulationTest

@@ -4,7 +4,10 @@
 #include "engine/core/Transform.h"
 #include "game/core/EventManager.h"
 #include "game/shooting/Bullet.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/simulation/SimulationArea.h"
+#include "game/simulation/SimulationAreaReward.h"
 #include "game/simulation/SimulationCollectible.h"
 #include "game/simulation/SimulationCollectibleLayer.h"
 #include "tests/harness/Harness.h"
@@ -35,6 +38,13 @@ struct SimulationRig {
             block->Damage(bullet, block->transform()->position());
         }
     }
+
+    Corvane::Game::SimulationAreaReward* reward(int i) const { return area->m_Rewards[static_cast<size_t>(i)].Get(); }
+    bool open(int i) const { return reward(i)->GetComponent<Engine::BoxCollider>()->enabled(); }
+    Engine::SkinnedMeshRenderer* gauge() const { return area->m_SkinnedMesh.Get(); }
+    // The collected amount at which band i fills.
+    float threshold(int i) const { return area->m_Health[static_cast<size_t>(i)]; }
+    float weight() const { return gauge()->GetBlendShapeWeight(0); }
 
     float health(int layer) const { return block->m_Layers[layer]->GetComponent<SimulationCollectibleLayer>()->health; }
     bool whole(int layer) const { return block->m_Layers[layer]->activeSelf(); }
