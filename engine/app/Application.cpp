@@ -1,11 +1,13 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/HeadlessDriver.h"
+#include "engine/app/Pause.h"
 #include "engine/app/StateHash.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -65,24 +67,17 @@ bool TimeIsUp(const AppOptions& o) {
     return o.seconds && Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds;
 }
 
-// Esc toggles the pause; an unfocused window holds it until the focus returns.
-void UpdatePause(Runtime& runtime, const Driver& driver, bool& escPaused) {
-    if (driver.headless()) return;
-    if (Input::GetKeyDown(Key::Escape)) escPaused = !escPaused;
-    runtime.SetPaused(escPaused || WindowFocusLost());
-}
-
 // Runs frames until a limit, a quit request, a signal or the window closing; returns the exit status.
 int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
     const bool wantShot = !o.screenshot.empty();
     const double shotTime = o.atSeconds.value_or(0.0);
-    bool escPaused = false;
+    Pause pause;
     while (!g_Interrupted && !runtime.quitRequested() && !TimeIsUp(o)) {
         float delta = 0;
         if (!driver.BeginFrame(delta)) break;
         // A picture shows the same moment however slow the machine is.
         if (wantShot) delta = 1.0f / 60;
-        UpdatePause(runtime, driver, escPaused);
+        if (!driver.headless()) pause.Update(runtime, WindowFocusLost());
         runtime.Frame(delta);
         if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
             const bool ok = driver.CaptureFrame(o.screenshot);
@@ -103,6 +98,7 @@ int Run(const AppOptions& o) {
     Log::SetLevel(level);
     SetCurrentOptions(o);
     Input::Reset();
+    Screen::Reset();
     if (std::error_code ec; !o.remoteConfig.empty() && !std::filesystem::is_regular_file(o.remoteConfig, ec)) {
         std::fprintf(stderr, "volleyrun: --remote-config %s: no such file\n", o.remoteConfig.c_str());
         return 2;
