@@ -12,7 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/WindowDriver.h"
+#include "engine/render/Backend.h"
 #include "engine/services/PersistentFile.h"
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -62,6 +64,11 @@ std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
     return std::make_unique<HeadlessDriver>(HeadlessAtRealTime(o));
 }
 
+// Whether the coming frame of `delta` seconds reaches the game time `at`.
+bool FrameReaches(float delta, double at) {
+    return Time::timeAsDouble() + std::min(delta, Time::maximumDeltaTime()) * Time::timeScale() + 1e-9 >= at;
+}
+
 bool TimeIsUp(const AppOptions& o) {
     if (o.frames && Time::frameCount() >= *o.frames) return true;
     return o.seconds && Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds;
@@ -78,14 +85,19 @@ int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
         // A picture shows the same moment however slow the machine is.
         if (wantShot) delta = 1.0f / 60;
         if (!driver.headless()) pause.Update(runtime, WindowFocusLost());
+        // Only the picture's own frame is drawn; a frame that reached the moment undrawn is followed by
+        // one that is.
+        const bool drawn = !wantShot || FrameReaches(delta, shotTime);
+        Render::HoldFrames(!drawn);
         runtime.Frame(delta);
-        if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
+        if (wantShot && drawn && Time::timeAsDouble() + 1e-9 >= shotTime) {
             const bool ok = driver.CaptureFrame(o.screenshot);
             driver.EndFrame();
             return ok ? 0 : 2;
         }
         driver.EndFrame();
     }
+    Render::HoldFrames(false);
     return 0;
 }
 
