@@ -1,16 +1,20 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/HeadlessDriver.h"
+#include "engine/app/Pause.h"
 #include "engine/app/StateHash.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/WindowDriver.h"
+#include "engine/render/Backend.h"
 #include "engine/services/PersistentFile.h"
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -60,37 +64,40 @@ std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
     return std::make_unique<HeadlessDriver>(HeadlessAtRealTime(o));
 }
 
+// Whether the coming frame of `delta` seconds reaches the game time `at`.
+bool FrameReaches(float delta, double at) {
+    return Time::timeAsDouble() + std::min(delta, Time::maximumDeltaTime()) * Time::timeScale() + 1e-9 >= at;
+}
+
 bool TimeIsUp(const AppOptions& o) {
     if (o.frames && Time::frameCount() >= *o.frames) return true;
     return o.seconds && Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds;
-}
-
-// Esc toggles the pause; an unfocused window holds it until the focus returns.
-void UpdatePause(Runtime& runtime, const Driver& driver, bool& escPaused) {
-    if (driver.headless()) return;
-    if (Input::GetKeyDown(Key::Escape)) escPaused = !escPaused;
-    runtime.SetPaused(escPaused || WindowFocusLost());
 }
 
 // Runs frames until a limit, a quit request, a signal or the window closing; returns the exit status.
 int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
     const bool wantShot = !o.screenshot.empty();
     const double shotTime = o.atSeconds.value_or(0.0);
-    bool escPaused = false;
+    Pause pause;
     while (!g_Interrupted && !runtime.quitRequested() && !TimeIsUp(o)) {
         float delta = 0;
         if (!driver.BeginFrame(delta)) break;
         // A picture shows the same moment however slow the machine is.
         if (wantShot) delta = 1.0f / 60;
-        UpdatePause(runtime, driver, escPaused);
+        if (!driver.headless()) pause.Update(runtime, WindowFocusLost());
+        // Only the picture's own frame is drawn; a frame that reached the moment undrawn is followed by
+        // one that is.
+        const bool drawn = !wantShot || FrameReaches(delta, shotTime);
+        Render::HoldFrames(!drawn);
         runtime.Frame(delta);
-        if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
+        if (wantShot && drawn && Time::timeAsDouble() + 1e-9 >= shotTime) {
             const bool ok = driver.CaptureFrame(o.screenshot);
             driver.EndFrame();
             return ok ? 0 : 2;
         }
         driver.EndFrame();
     }
+    Render::HoldFrames(false);
     return 0;
 }
 
@@ -103,6 +110,7 @@ int Run(const AppOptions& o) {
     Log::SetLevel(level);
     SetCurrentOptions(o);
     Input::Reset();
+    Screen::Reset();
     if (std::error_code ec; !o.remoteConfig.empty() && !std::filesystem::is_regular_file(o.remoteConfig, ec)) {
         std::fprintf(stderr, "volleyrun: --remote-config %s: no such file\n", o.remoteConfig.c_str());
         return 2;

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-void PersistentCallback::Invoke() const {
+void PersistentCallback::Invoke() {
     for (const PersistentCall& call : calls) {
         Object* target = call.target.GetObject();
         if (!target || target->IsPendingDestroy()) continue;
@@ -15,8 +15,7 @@ void PersistentCallback::Invoke() const {
         }
         (*invoker)(*target, call.hasArgument ? &call.argument : nullptr);
     }
-    auto listeners = runtime;
-    for (const auto& fn : listeners) fn();
+    runtime.Invoke();
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/Listeners.h"
 #include "engine/core/Ref.h"
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,12 +17,11 @@ struct PersistentCall {
 // A list of persistent calls plus calls added by code; Invoke runs them in that order.
 struct PersistentCallback {
     std::vector<PersistentCall> calls;
-    std::vector<std::function<void()>> runtime;
+    Listeners<> runtime;
 
-    void AddListener(std::function<void()> fn) { runtime.push_back(std::move(fn)); }
-    void RemoveAllListeners() { runtime.clear(); }
+    void AddListener(Listeners<>::Listener fn) { runtime.Add(std::move(fn)); }
     // Calls whose target is gone are skipped; a method that is not registered is logged as an error.
-    void Invoke() const;
+    void Invoke();
 };
 
 }  // namespace Engine

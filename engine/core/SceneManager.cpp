@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include <algorithm>
-#include <map>
 
 namespace Engine {
 
@@ -29,9 +28,8 @@ struct SceneState {
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
     std::vector<PendingOp> pending;
-    std::map<int, std::function<void(Scene*, LoadSceneMode)>> loaded;
-    std::map<int, std::function<void(Scene*)>> unloaded;
-    int nextListener = 1;
+    Listeners<Scene*, LoadSceneMode> loaded;
+    Listeners<Scene*> unloaded;
 };
 
 SceneState& S() {
@@ -69,8 +67,7 @@ void UnloadNow(Scene* scene) {
     if (s.active == scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
     SceneAccess::SetLoaded(*owned, false);
     Log::Info("scene unloaded " + owned->name());
-    auto listeners = s.unloaded;
-    for (auto& [id, fn] : listeners) fn(owned.get());
+    s.unloaded.Invoke(owned.get());
 }
 
 void UnloadAll() {
@@ -89,8 +86,7 @@ Scene* BuildNow(const std::string& name, LoadSceneMode mode) {
     Builder().build(*scene, name);
     SceneAccess::SetLoaded(*scene, true);
     Log::Info("scene loaded " + name);
-    auto listeners = s.loaded;
-    for (auto& [id, fn] : listeners) fn(scene, mode);
+    s.loaded.Invoke(scene, mode);
     return scene;
 }
 }  // namespace
@@ -155,20 +151,9 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) {
     SceneAccess::Roots(*scene).push_back(object);
 }
 
-int SceneManager::AddSceneLoadedListener(std::function<void(Scene*, LoadSceneMode)> fn) {
-    S().loaded[S().nextListener] = std::move(fn);
-    return S().nextListener++;
-}
+Listeners<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return S().loaded; }
 
-int SceneManager::AddSceneUnloadedListener(std::function<void(Scene*)> fn) {
-    S().unloaded[S().nextListener] = std::move(fn);
-    return S().nextListener++;
-}
-
-void SceneManager::RemoveListener(int id) {
-    S().loaded.erase(id);
-    S().unloaded.erase(id);
-}
+Listeners<Scene*>& SceneManager::sceneUnloaded() { return S().unloaded; }
 
 void SceneManager::SetSceneBuilder(SceneBuilder builder) { Builder() = std::move(builder); }
 

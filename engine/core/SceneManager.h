@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Listeners.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,9 +51,9 @@ public:
     static Scene* CreateScene(const std::string& name);
     static void MoveGameObjectToScene(GameObject* object, Scene* scene);
 
-    static int AddSceneLoadedListener(std::function<void(Scene*, LoadSceneMode)> fn);
-    static int AddSceneUnloadedListener(std::function<void(Scene*)> fn);
-    static void RemoveListener(int id);
+    // Told after a scene is built and woken, and after a scene's objects are gone.
+    static Listeners<Scene*, LoadSceneMode>& sceneLoaded();
+    static Listeners<Scene*>& sceneUnloaded();
 
     static void SetSceneBuilder(SceneBuilder builder);
     static const SceneBuilder& sceneBuilder();

@@ -15,17 +15,26 @@ static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 struct InputState {
     std::array<bool, static_cast<size_t>(Key::Count)> held{}, down{}, up{};
     std::vector<Pointer> pointers;
-    Vec2 screen{1080, 1920};
-    float dpi = 440;
+    std::vector<Pointer> unseen;  // came down while blocked
+    bool blocked = false;
 };
 InputState& S() {
     static InputState s;
     return s;
 }
 Pointer* FindPointer(int id) {
-    for (Pointer& p : S().pointers)
-        if (p.id == id && p.phase != PointerPhase::Ended) return &p;
+    for (auto* list : {&S().pointers, &S().unseen})
+        for (Pointer& p : *list)
+            if (p.id == id && p.phase != PointerPhase::Ended) return &p;
     return nullptr;
+}
+
+void NewPointerFrame(std::vector<Pointer>& pointers) {
+    std::erase_if(pointers, [](const Pointer& p) { return p.phase == PointerPhase::Ended; });
+    for (Pointer& p : pointers) {
+        p.delta = {0, 0};
+        p.phase = PointerPhase::Stationary;
+    }
 }
 }  // namespace
 
@@ -37,17 +46,23 @@ Key KeyFromName(const std::string& name) {
 
 const char* KeyName(Key key) { return kKeyNames[static_cast<size_t>(key)]; }
 
-bool Input::GetKey(Key key) { return S().held[static_cast<size_t>(key)]; }
-bool Input::GetKeyDown(Key key) { return S().down[static_cast<size_t>(key)]; }
-bool Input::GetKeyUp(Key key) { return S().up[static_cast<size_t>(key)]; }
+bool Input::GetKey(Key key) { return !S().blocked && S().held[static_cast<size_t>(key)]; }
+bool Input::GetKeyDown(Key key) { return !S().blocked && GetKeyDownUnblocked(key); }
+bool Input::GetKeyUp(Key key) { return !S().blocked && S().up[static_cast<size_t>(key)]; }
+bool Input::GetKeyDownUnblocked(Key key) { return S().down[static_cast<size_t>(key)]; }
 
-const std::vector<Pointer>& Input::pointers() { return S().pointers; }
-int Input::pointerCount() {
-    return static_cast<int>(std::count_if(S().pointers.begin(), S().pointers.end(),
-                                          [](const Pointer& p) { return p.phase != PointerPhase::Ended; }));
+const std::vector<Pointer>& Input::pointers() {
+    static const std::vector<Pointer> none;
+    return S().blocked ? none : S().pointers;
 }
-Vec2 Input::screenSize() { return S().screen; }
-float Input::dpi() { return S().dpi; }
+int Input::pointerCount() {
+    const std::vector<Pointer>& seen = pointers();
+    return static_cast<int>(
+        std::count_if(seen.begin(), seen.end(), [](const Pointer& p) { return p.phase != PointerPhase::Ended; }));
+}
+
+void Input::SetBlocked(bool blocked) { S().blocked = blocked; }
+bool Input::blocked() { return S().blocked; }
 
 void Input::SetKey(Key key, bool isDown) {
     const auto i = static_cast<size_t>(key);
@@ -59,7 +74,7 @@ void Input::SetKey(Key key, bool isDown) {
 
 void Input::PointerDown(int id, Vec2 position) {
     if (FindPointer(id)) return;
-    S().pointers.push_back({id, position, {0, 0}, PointerPhase::Began});
+    (S().blocked ? S().unseen : S().pointers).push_back({id, position, {0, 0}, PointerPhase::Began});
 }
 
 void Input::PointerMove(int id, Vec2 position) {
@@ -78,20 +93,20 @@ void Input::PointerUp(int id, Vec2 position) {
     p->phase = PointerPhase::Ended;
 }
 
-void Input::SetScreen(Vec2 size, float dpi) {
-    S().screen = size;
-    S().dpi = dpi;
+void Input::ReleaseAll() {
+    InputState& s = S();
+    for (size_t k = 1; k < s.held.size(); ++k)
+        if (s.held[k]) SetKey(static_cast<Key>(k), false);
+    for (auto* list : {&s.pointers, &s.unseen})
+        for (Pointer& p : *list) p.phase = PointerPhase::Ended;
 }
 
 void Input::NewFrame() {
     InputState& s = S();
     s.down.fill(false);
     s.up.fill(false);
-    std::erase_if(s.pointers, [](const Pointer& p) { return p.phase == PointerPhase::Ended; });
-    for (Pointer& p : s.pointers) {
-        p.delta = {0, 0};
-        p.phase = PointerPhase::Stationary;
-    }
+    NewPointerFrame(s.pointers);
+    NewPointerFrame(s.unseen);
 }
 
 void Input::Reset() { S() = InputState{}; }

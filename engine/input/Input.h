@@ -27,6 +27,9 @@ struct Pointer {
 };
 
 // Keyboard and raw pointer state for this frame. Platform drivers and the input script feed it.
+// While blocked (the program paused) every reading is empty: no key is held, pressed or released and no
+// pointer is on the screen. A pointer that comes down while blocked stays unseen until it lifts, so
+// nothing hears half a tap once the block ends.
 class Input {
 public:
     static bool GetKey(Key key);
@@ -37,16 +40,18 @@ public:
     static const std::vector<Pointer>& pointers();
     static int pointerCount();
 
-    // Screen size in pixels and density; headless: 1080 x 1920 at 440 dpi.
-    static Vec2 screenSize();
-    static float dpi();
+    static void SetBlocked(bool blocked);
+    static bool blocked();
+    // For the program's own keys only (Esc resumes): read past the block.
+    static bool GetKeyDownUnblocked(Key key);
 
     // Feeding side.
     static void SetKey(Key key, bool down);
     static void PointerDown(int id, Vec2 position);
     static void PointerMove(int id, Vec2 position);
     static void PointerUp(int id, Vec2 position);
-    static void SetScreen(Vec2 sizePixels, float dpi);
+    // Every held key goes up and every pointer ends, seen or not.
+    static void ReleaseAll();
     // Called once per frame before new events: down/up edges and ended pointers expire.
     static void NewFrame();
     static void Reset();

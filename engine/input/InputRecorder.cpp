@@ -1,6 +1,7 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include <fstream>
@@ -12,7 +13,7 @@ VR_REGISTER_MODULE(InputRecorder, InputRecorder::kOrder);
 namespace {
 constexpr Vec2 kReference{1080, 1920};
 
-Vec2 ToReference(Vec2 screen) { return screen * (kReference / Input::screenSize()); }
+Vec2 ToReference(Vec2 screen) { return screen * (kReference / Screen::size()); }
 
 ScriptEvent Pressed(double now, Vec2 at) {
     ScriptEvent e;

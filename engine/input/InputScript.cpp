@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPath.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include <algorithm>
 #include <fstream>
@@ -79,7 +80,7 @@ ScriptEvent ReadEvent(const nlohmann::json& j, const std::string& file, size_t i
 }
 
 // By the ratio, so that at the reference size a point goes through unchanged to the last bit.
-Vec2 ToScreen(Vec2 reference) { return reference * (Input::screenSize() / kReference); }
+Vec2 ToScreen(Vec2 reference) { return reference * (Screen::size() / kReference); }
 
 nlohmann::json PointJson(Vec2 p) { return nlohmann::json::array({p.x, p.y}); }
 

@@ -2,6 +2,7 @@
 #include "engine/core/FrameRate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Png.h"
 #include "engine/render/gl/GLDevice.h"
@@ -208,11 +209,7 @@ int WindowDriver::FreeFingerId() const {
 
 // Nothing stays held while the window cannot hear it being let go.
 void WindowDriver::ReleaseAll() {
-    for (int k = 1; k < static_cast<int>(Key::Count); ++k)
-        if (Input::GetKey(static_cast<Key>(k))) Input::SetKey(static_cast<Key>(k), false);
-    const std::vector<Pointer> pointers = Input::pointers();
-    for (const Pointer& p : pointers)
-        if (p.phase != PointerPhase::Ended) Input::PointerUp(p.id, p.position);
+    Input::ReleaseAll();
     m_MouseDown = false;
     m_Fingers.clear();
 }
@@ -225,7 +222,7 @@ void WindowDriver::UpdateScreen() {
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) != 0) dpi = 96;
     m_WindowSize = {static_cast<float>(w), static_cast<float>(h)};
     m_DrawableSize = {static_cast<float>(pw), static_cast<float>(ph)};
-    Input::SetScreen(m_WindowSize, dpi);
+    Screen::Set(m_WindowSize, dpi);
     m_Device->SetTargetSize(pw, ph);
 }
 

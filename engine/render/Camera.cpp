@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/Input.h"
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -60,7 +60,7 @@ Mat4 Camera::projectionMatrix(float aspect) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec2 screen = Input::screenSize();
+    const Vec2 screen = Screen::size();
     const Vec4 clip = projectionMatrix(Aspect(screen)) * worldToCameraMatrix() * Vec4(world, 1);
     const Vec3 ndc = Vec3(clip) / clip.w;
     const float distance = glm::dot(world - transform()->position(), transform()->forward());
@@ -68,7 +68,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 size = Input::screenSize();
+    const Vec2 size = Screen::size();
     const Vec2 ndc{screen.x / size.x * 2 - 1, 1 - screen.y / size.y * 2};
     const Mat4 inverse = glm::inverse(projectionMatrix(Aspect(size)) * worldToCameraMatrix());
     // Two points on the pixel's ray, then the one at the asked distance along the forward axis.

@@ -58,7 +58,7 @@ public:
 
     Mat4 worldToCameraMatrix() const;
     Mat4 projectionMatrix(float aspect) const;
-    // Screen points are pixels of Input::screenSize(), y down, z the distance in front of the camera.
+    // Screen points are pixels of Screen::size(), y down, z the distance in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 

@@ -1,5 +1,5 @@
 #include "engine/render/NullBackend.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
 
@@ -17,7 +17,7 @@ const RecordedPass* FrameRecord::Find(const std::string& camera) const {
     return nullptr;
 }
 
-Vec2 NullBackend::TargetSize() const { return Input::screenSize(); }
+Vec2 NullBackend::TargetSize() const { return Screen::size(); }
 
 void NullBackend::BeginFrame(uint64_t frame) {
     m_Record.frame = frame;

@@ -32,7 +32,7 @@ struct OverlayList {
 };
 
 // Drawing over every camera's picture, for the interface. Coordinates are pixels of
-// Input::screenSize(), y down; later quads cover earlier ones. Submit before the render module's
+// Screen::size(), y down; later quads cover earlier ones. Submit before the render module's
 // Render phase (in Update, LateUpdate or a module ordered before it); each frame starts empty.
 namespace Overlay {
 // Corners top-left, top-right, bottom-right, bottom-left, so a quad may be turned or skewed.

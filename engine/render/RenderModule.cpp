@@ -1,8 +1,8 @@
 #include "engine/render/RenderModule.h"
 #include "engine/content/Json.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/CameraBrain.h"
 #include <algorithm>
 #include <chrono>
@@ -40,7 +40,7 @@ void RenderModule::Render() {
     if (m_Passes.size() < m_Cameras.size()) m_Passes.resize(m_Cameras.size());
     for (size_t i = 0; i < m_Cameras.size(); ++i) DrawCamera(*m_Cameras[i], backend, m_Passes[i]);
     const auto start = Clock::now();
-    backend.DrawOverlay(Overlay::Current(), Input::screenSize());
+    backend.DrawOverlay(Overlay::Current(), Screen::size());
     m_Stats.submitMs += Ms(start, Clock::now());
     Overlay::Current().Clear();
     backend.EndFrame();

@@ -1,4 +1,5 @@
 #include "engine/services/DebugPanelInput.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include <algorithm>
@@ -33,7 +34,7 @@ DebugPanelInput::DebugPanelInput() {
 
 void DebugPanelInput::Feed(Vec2 framebufferSize) {
     ImGuiIO& io = ImGui::GetIO();
-    const Vec2 screen = glm::max(Input::screenSize(), Vec2(1));
+    const Vec2 screen = glm::max(Screen::size(), Vec2(1));
     io.DisplaySize = ImVec2(screen.x, screen.y);
     io.DisplayFramebufferScale = ImVec2(framebufferSize.x / screen.x, framebufferSize.y / screen.y);
     io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);

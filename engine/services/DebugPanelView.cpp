@@ -1,5 +1,5 @@
 #include "engine/services/DebugPanelView.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/services/DebugPanelWidgets.h"
 #include <algorithm>
 #include <backends/imgui_impl_opengl3.h>
@@ -14,7 +14,7 @@ void DebugPanelView::Begin() {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    io.FontGlobalScale = std::clamp(Input::dpi() / 96.0f, 1.0f, 3.0f);
+    io.FontGlobalScale = std::clamp(Screen::dpi() / 96.0f, 1.0f, 3.0f);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     m_Input = std::make_unique<DebugPanelInput>();
 }

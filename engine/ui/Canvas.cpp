@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/RectTransform.h"
@@ -44,7 +44,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::ApplyRootLayout() {
-    const Vec2 screen = Input::screenSize();
+    const Vec2 screen = Screen::size();
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     m_ScaleFactor = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : 1.0f;
     const Vec2 size = screen / m_ScaleFactor;

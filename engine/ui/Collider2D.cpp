@@ -14,20 +14,20 @@ VR_REGISTER_COMPONENT(BoxCollider2D);
 VR_REGISTER_COMPONENT(Rigidbody2D);
 
 namespace {
-std::vector<Collider2D*>& LiveColliders() {
-    static std::vector<Collider2D*> list;
+LiveList<Collider2D>& LiveColliders() {
+    static LiveList<Collider2D> list;
     return list;
 }
 Triggers2D* g_Triggers = nullptr;
 }  // namespace
 
 void Collider2D::Reflect(Reflector& r) { r.Field("offset", m_Offset); }
-void Collider2D::OnEnable() { LiveColliders().push_back(this); }
+void Collider2D::OnEnable() { LiveColliders().Add(this, m_LiveIndex); }
 void Collider2D::OnDisable() {
-    std::erase(LiveColliders(), this);
+    LiveColliders().Remove(m_LiveIndex);
     if (g_Triggers) g_Triggers->ColliderGone(*this);
 }
-const std::vector<Collider2D*>& Collider2D::Live() { return LiveColliders(); }
+const std::vector<Collider2D*>& Collider2D::Live() { return LiveColliders().items(); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody2D>(); }
 

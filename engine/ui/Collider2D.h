@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/LiveList.h"
 #include "engine/ui/UIRect.h"
 #include <vector>
 
@@ -23,11 +24,16 @@ public:
     // The area's corners in world space.
     virtual Quad WorldCorners() = 0;
 
-    // Colliders on live objects, in the order they came alive.
+    // Colliders on live objects, in no particular order.
     static const std::vector<Collider2D*>& Live();
 
 protected:
     Vec2 m_Offset{0, 0};
+
+private:
+    template <class T>
+    friend class LiveList;
+    int m_LiveIndex = -1;
 };
 
 // A box around the offset in the object's own space. A zero size follows the object's RectTransform

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/Canvas.h"
@@ -62,7 +63,7 @@ EventSystem::~EventSystem() {
     if (g_Current == this) g_Current = nullptr;
 }
 
-float EventSystem::DragThreshold() { return kDragThresholdInches * Input::dpi(); }
+float EventSystem::DragThreshold() { return kDragThresholdInches * Screen::dpi(); }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) { m_Selected = go; }
 

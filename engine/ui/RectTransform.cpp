@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -31,8 +31,8 @@ RectTransform* ParentRectTransform(const GameObject& go) {
     return nullptr;
 }
 
-Vec2 WorldToScreen(Vec2 world) { return {world.x, Input::screenSize().y - world.y}; }
-Vec2 ScreenToWorld(Vec2 screen) { return {screen.x, Input::screenSize().y - screen.y}; }
+Vec2 WorldToScreen(Vec2 world) { return {world.x, Screen::size().y - world.y}; }
+Vec2 ScreenToWorld(Vec2 screen) { return {screen.x, Screen::size().y - screen.y}; }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = axis == Axis::Horizontal ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "game/autoplay/BotFinger.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include <algorithm>
 #include <cmath>
@@ -6,10 +7,11 @@
 namespace Corvane::Game {
 
 using Engine::Input;
+using Engine::Screen;
 using Engine::Vec2;
 
 // Low in the middle of the screen, clear of the game screen's buttons, where a thumb rests.
-Vec2 BotFinger::Home() const { return Input::screenSize() * Vec2{0.5f, 0.62f}; }
+Vec2 BotFinger::Home() const { return Screen::size() * Vec2{0.5f, 0.62f}; }
 
 void BotFinger::BeginFrame() {
     if (!m_LiftNext) return;
@@ -27,7 +29,7 @@ void BotFinger::Tap(Vec2 at) {
 
 float BotFinger::DragBy(float pixels) {
     const float step = std::clamp(pixels, -kMaxStep, kMaxStep);
-    const float width = Input::screenSize().x;
+    const float width = Screen::size().x;
     if (m_Down && (m_At.x + step < width * 0.1f || m_At.x + step > width * 0.9f)) {
         Lift();
         return 0;

@@ -1,6 +1,6 @@
 #include "game/core/Utilities.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include <chrono>
@@ -92,11 +92,11 @@ float Utilities::WorldHeight() {
 }
 
 float Utilities::WorldWidth() {
-    const Engine::Vec2 screen = Engine::Input::screenSize();
+    const Engine::Vec2 screen = Engine::Screen::size();
     return WorldHeight() * screen.x / screen.y;
 }
 
-float Utilities::XScale() { return Engine::Input::screenSize().x / kReferenceWidth; }
-float Utilities::YScale() { return Engine::Input::screenSize().y / kReferenceHeight; }
+float Utilities::XScale() { return Engine::Screen::size().x / kReferenceWidth; }
+float Utilities::YScale() { return Engine::Screen::size().y / kReferenceHeight; }
 
 }  // namespace Corvane::Core::Utilities

@@ -136,8 +136,8 @@ void DebugOptions::OnEdited(const std::string& _property) {
     const std::string label = row ? row->shownLabel() : _property;
     if (auto value = page ? page->Get(_property) : std::nullopt)
         Engine::Log::Info("[Tweakdeck] " + label + " value changed to " + Written(*value));
-    for (const auto& listener : std::vector(OptionChanged)) listener(*this, label);
-    for (const auto& listener : std::vector(PropertyChanged)) listener(PropertyChangedEventArgs{label});
+    OptionChanged.Invoke(*this, label);
+    PropertyChanged.Invoke(PropertyChangedEventArgs{label});
 }
 
 void DebugOptions::Apply(const std::string& _property) {

@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/core/Listeners.h"
 #include "engine/core/Object.h"
 #include "engine/services/DebugOption.h"
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,8 +56,8 @@ public:
     float SkyBoxIntensity = 1;
     float SkyBoxSaturation = 1;
 
-    std::vector<std::function<void(DebugOptions& _options, const std::string& _label)>> OptionChanged;
-    std::vector<std::function<void(const PropertyChangedEventArgs& _args)>> PropertyChanged;
+    Engine::Listeners<DebugOptions&, const std::string&> OptionChanged;
+    Engine::Listeners<const PropertyChangedEventArgs&> PropertyChanged;
 
     static std::vector<Engine::DebugOption> Rows();
 

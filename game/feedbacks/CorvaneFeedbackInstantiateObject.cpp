@@ -73,7 +73,7 @@ void CorvaneFeedbackInstantiateObject::OnPlay(Vec3 position, float) {
     }
     m_Spawned = spawned;
     OnSpawn.Invoke();
-    for (const auto& listener : m_SpawnListeners) listener(spawned);
+    m_SpawnListeners.Invoke(spawned);
 }
 
 void CorvaneFeedbackInstantiateObject::Place(Engine::GameObject& spawned, Vec3 position) const {

@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/core/Callback.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/feedback/FeedbackBase.h"
 #include "engine/feedback/SimpleObjectPool.h"
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +35,7 @@ public:
     bool m_NestWaitingPool = true;
     // Authored calls, then the code's listeners with the spawned object (null when the pool had none).
     Engine::PersistentCallback OnSpawn;
-    std::vector<std::function<void(Engine::GameObject*)>> m_SpawnListeners;
+    Engine::Listeners<Engine::GameObject*> m_SpawnListeners;
 
     Engine::SimpleObjectPool* objectPool() const { return _objectPool.Get(); }
     Engine::GameObject* spawned() const { return m_Spawned.Get(); }

@@ -63,7 +63,7 @@ void RunnerShooterController::OnEnable() {
     Managers::EventManager::StartListening("LevelSetupEnd",
                                            Managers::EventListener(this, &RunnerShooterController::OnLevelSetupEnd));
     if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance())
-        m_UpgradeListener = upgrades->onPropertyUpgraded.AddListener(
+        m_UpgradeListener = upgrades->onPropertyUpgraded.Add(
             [this](const std::string& id, const IncrementalIdle::IncrementalValue& value) {
                 OnPropertyUpgraded(id, value);
             });
@@ -73,7 +73,7 @@ void RunnerShooterController::OnDisable() {
     Managers::EventManager::StopListening("LevelSetupEnd",
                                           Managers::EventListener(this, &RunnerShooterController::OnLevelSetupEnd));
     if (IncrementalIdle::IncrementalManager::Exists() && m_UpgradeListener != 0)
-        IncrementalIdle::IncrementalManager::Instance()->onPropertyUpgraded.RemoveListener(m_UpgradeListener);
+        IncrementalIdle::IncrementalManager::Instance()->onPropertyUpgraded.Remove(m_UpgradeListener);
     m_UpgradeListener = 0;
 }
 

@@ -24,10 +24,6 @@ void ChanceMeter::Multiplier::Reflect(Engine::Reflector& r) {
     r.Field("m_Value", m_Value);
 }
 
-void ChanceMeter::RewardNotification::Invoke(int64_t reward) const {
-    for (const auto& listener : listeners) listener(reward);
-}
-
 void ChanceMeter::Reflect(Engine::Reflector& r) {
     r.Field("m_Container", m_Container);
     r.Field("m_SelectorCollisionEmitter", m_SelectorCollisionEmitter);

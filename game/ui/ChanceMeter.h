@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Curve.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Listeners.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/feedback/FeedbackSequence.h"
@@ -10,7 +11,6 @@
 #include "game/core/CollisionEmitter.h"
 #include "game/ui/CoreButton.h"
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +27,6 @@ public:
 
         Engine::Ref<Engine::Collider2D> m_Collider;
         int32_t m_Value = 1;
-    };
-
-    // Listeners of a reward amount.
-    struct RewardNotification {
-        void AddListener(std::function<void(int64_t)> listener) { listeners.push_back(std::move(listener)); }
-        void Invoke(int64_t reward) const;
-
-        std::vector<std::function<void(int64_t)>> listeners;
     };
 
     void Reflect(Engine::Reflector& r) override;
@@ -61,8 +53,8 @@ public:
     // The multiplied reward: the base reward times the selected multiplier.
     int64_t BonusReward() const { return m_BaseReward * m_SelectedMultiplyValue; }
 
-    RewardNotification onRewardClaimed;
-    RewardNotification onRewardCollected;
+    Engine::Listeners<int64_t> onRewardClaimed;
+    Engine::Listeners<int64_t> onRewardCollected;
     Engine::Ref<Engine::GameObject> m_Container;
     Engine::Ref<Core::CollisionEmitter> m_SelectorCollisionEmitter;
     Engine::Ref<Engine::Transform> m_Indicator;

@@ -58,11 +58,11 @@ void CompletedScreen::ListenToMeter() {
     ChanceMeter* meter = m_ChanceMeter.Get();
     if (!meter || std::exchange(m_ListensToMeter, true)) return;
     Engine::Ref<CompletedScreen> self(this);
-    meter->onRewardCollected.AddListener([self](int64_t reward) {
+    meter->onRewardCollected.Add([self](int64_t reward) {
         if (CompletedScreen* screen = self.Get()) screen->OnChanceMeterRewardCollected(reward);
     });
     if (Production() == ProductionType::Prototype) return;
-    meter->onRewardClaimed.AddListener([self](int64_t reward) {
+    meter->onRewardClaimed.Add([self](int64_t reward) {
         if (CompletedScreen* screen = self.Get()) screen->OnChanceMeterRewardClaimed(reward);
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/Screen.h"
 #include "engine/feedback/FeedbackSequence.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -43,7 +43,7 @@ public:
         }
         BindInterfaceCamera();
         if (Engine::CanvasScaler* scaler = m_CanvasScaler.Get())
-            scaler->SetMatchWidthOrHeight(DeviceMatchWidthOrHeight(Engine::Input::screenSize(), Engine::Input::dpi()));
+            scaler->SetMatchWidthOrHeight(DeviceMatchWidthOrHeight(Engine::Screen::size(), Engine::Screen::dpi()));
         if (content) content->SetActive(false);
     }
 

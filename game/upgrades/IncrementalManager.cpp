@@ -59,8 +59,7 @@ void IncrementalManager::IncrementValue(const std::string& _propertyId) {
     UpdatePlayerData();
     // A purchase is saved at once, so that a killed game never loses coins it spent or what they bought.
     player.SaveData();
-    if (onPropertyUpgraded.HasListeners())
-        onPropertyUpgraded.Invoke(_propertyId, *property->GetValue(property->m_CurrentValueIndex));
+    onPropertyUpgraded.Invoke(_propertyId, *property->GetValue(property->m_CurrentValueIndex));
 }
 
 void IncrementalManager::UpdatePlayerData() {

@@ -1,4 +1,5 @@
 #include "tests/harness/Harness.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include <algorithm>
@@ -8,18 +9,20 @@ namespace Test {
 
 std::string FixtureDir(const std::string& name) { return std::string(VR_FIXTURE_DIR) + "/" + name; }
 
-Harness::Harness(const std::string& contentDir, uint64_t seed, const std::string& dataDir) {
+Harness::Harness(const std::string& contentDir, uint64_t seed, const std::string& dataDir, Frames frames) {
     Engine::RuntimeOptions options;
     options.seed = seed;
     options.contentDir = contentDir;
     options.dataDir = dataDir;
     options.headless = true;
+    options.recordHeadlessFrames = frames == Frames::Recorded;
     Engine::Log::SetLevel(Engine::LogType::Warning);
     m_Listener = Engine::Log::AddListener([this](const std::string& c, const std::string& t, Engine::LogType type) {
         m_Log.push_back({c, t, type});
         if (type == Engine::LogType::Error || type == Engine::LogType::Exception) m_Errors.push_back({c, t, type});
     });
     Engine::Input::Reset();
+    Engine::Screen::Reset();
     m_Runtime = std::make_unique<Engine::Runtime>(options);
 }
 

@@ -19,9 +19,13 @@ struct LogLine {
 // A headless engine over a content folder, stepped by whole frames of fixed time.
 class Harness {
 public:
+    // Recorded: the null backend keeps each frame for the test to read. Skipped: no frame is built, as
+    // in the program's own headless runs; for runs that look at no picture.
+    enum class Frames { Recorded, Skipped };
+
     // `dataDir` is the persistent-data folder; without one nothing is saved.
     explicit Harness(const std::string& contentDir = FixtureDir("engine"), uint64_t seed = 1,
-                     const std::string& dataDir = {});
+                     const std::string& dataDir = {}, Frames frames = Frames::Recorded);
     ~Harness();
 
     Engine::Runtime& runtime() { return *m_Runtime; }

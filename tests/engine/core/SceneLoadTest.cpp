@@ -77,4 +77,27 @@ TEST(SceneLoad, NewObjectsGoToTheActiveScene) {
     EXPECT_EQ(Engine::GameObject::Create("New")->scene(), beta);
 }
 
+TEST(SceneLoad, ListenersHearUnloadsBeforeTheLoadThatCausedThem) {
+    ::Test::Harness h;
+    SceneManager::LoadScene("Alpha");
+    SceneManager::LoadScene("Beta", LoadSceneMode::Additive);
+    std::vector<std::string> heard;
+    int once = 0;
+    once = SceneManager::sceneUnloaded().Add([&](Engine::Scene* scene) {
+        heard.push_back("once " + scene->name());
+        SceneManager::sceneUnloaded().Remove(once);
+    });
+    const int unloaded =
+        SceneManager::sceneUnloaded().Add([&](Engine::Scene* scene) { heard.push_back("unloaded " + scene->name()); });
+    const int loaded = SceneManager::sceneLoaded().Add([&](Engine::Scene* scene, LoadSceneMode mode) {
+        EXPECT_TRUE(scene->isLoaded());
+        heard.push_back("loaded " + scene->name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
+    });
+    SceneManager::LoadScene("Gamma");
+    SceneManager::sceneUnloaded().Remove(unloaded);
+    SceneManager::sceneLoaded().Remove(loaded);
+    SceneManager::LoadScene("Alpha");
+    EXPECT_EQ(heard, (std::vector<std::string>{"once Alpha", "unloaded Alpha", "unloaded Beta", "loaded Gamma single"}));
+}
+
 }  // namespace

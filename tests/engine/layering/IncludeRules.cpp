@@ -13,7 +13,7 @@ const DirectionTable& EngineModules() {
         {"engine/content", {"engine/core"}},
         {"engine/input", {"engine/core"}},
         {"engine/anim", {"engine/core", "engine/content"}},
-        {"engine/render", {"engine/core", "engine/content", "engine/input"}},
+        {"engine/render", {"engine/core", "engine/content"}},
         {"engine/physics", {"engine/core", "engine/content", "engine/render"}},
         {"engine/spline", {"engine/core", "engine/content", "engine/render"}},
         {"engine/effects", {"engine/core", "engine/content", "engine/render", "engine/physics"}},

@@ -1,6 +1,7 @@
 // The SDL window driver, fed synthetic SDL events. Needs a display: without one CTest runs this program
 // under xvfb-run (tests/with-display).
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/WindowDriver.h"
 #include "tests/harness/Harness.h"
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 using Engine::Input;
+using Engine::Screen;
 using Engine::Key;
 using Engine::Vec2;
 
@@ -129,7 +131,7 @@ protected:
 
 TEST_F(InWindow, ScreenIsTheWindowsSize) {
     Frame();
-    EXPECT_EQ(Input::screenSize(), Vec2(540, 960));
+    EXPECT_EQ(Screen::size(), Vec2(540, 960));
     EXPECT_FALSE(driver->headless());
 }
 
@@ -198,8 +200,8 @@ TEST_F(InWindow, ClosingEndsTheLoop) {
 TEST_F(InWindow, CapturesAtTheWindowsNewSizeAfterAResize) {
     Frame();
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 400);
-    for (int i = 0; i < 5 && Input::screenSize() != Vec2(300, 400); ++i) Frame();
-    ASSERT_EQ(Input::screenSize(), Vec2(300, 400));
+    for (int i = 0; i < 5 && Screen::size() != Vec2(300, 400); ++i) Frame();
+    ASSERT_EQ(Screen::size(), Vec2(300, 400));
     EXPECT_EQ(CapturedSize("resized.png"), Vec2(300, 400));
 }
 
@@ -214,7 +216,7 @@ TEST_F(InWindow, FullscreenDrawsOverTheWholeDrawable) {
         SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &w, &h);
     }
     ASSERT_NE(Vec2(static_cast<float>(w), static_cast<float>(h)), Vec2(540, 960)) << "the switch changed nothing";
-    EXPECT_EQ(Input::screenSize(), Vec2(static_cast<float>(w), static_cast<float>(h)));
+    EXPECT_EQ(Screen::size(), Vec2(static_cast<float>(w), static_cast<float>(h)));
     EXPECT_EQ(CapturedSize("fullscreen.png"), Vec2(static_cast<float>(w), static_cast<float>(h)));
 }
 

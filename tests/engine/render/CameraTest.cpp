@@ -1,5 +1,5 @@
 #include "RenderScene.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "tests/harness/Harness.h"
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ class ScreenPoints : public testing::TestWithParam<CameraProjection> {};
 
 TEST_P(ScreenPoints, CentreAheadAndRoundTrip) {
     ::Test::Harness h;
-    Engine::Input::SetScreen({1080, 1920}, 440);
+    Engine::Screen::Set({1080, 1920}, 440);
     Camera* camera = ::Test::MakeCamera("Camera", {2, 3, -10}, {2, 3, 0});
     camera->SetProjection(GetParam());
     const Vec3 ahead = camera->WorldToScreenPoint({2, 3, 0});
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Render, ScreenPoints,
 
 TEST(Camera, PerspectiveShowsTheFieldOfViewTopToBottom) {
     ::Test::Harness h;
-    Engine::Input::SetScreen({1080, 1920}, 440);
+    Engine::Screen::Set({1080, 1920}, 440);
     Camera* camera = ::Test::MakeCamera("Camera", {0, 0, 0}, {0, 0, 1});
     camera->SetFieldOfView(90);
     // At 45 degrees up, a point sits on the top edge.

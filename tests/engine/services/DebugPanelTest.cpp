@@ -1,4 +1,5 @@
 #include "engine/core/Reflect.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
@@ -221,7 +222,7 @@ struct HeadlessWindow {
     void Frame(const std::function<void()>& feed = {}) {
         Engine::Input::NewFrame();
         if (feed) feed();
-        input->Feed(Engine::Input::screenSize());
+        input->Feed(Engine::Screen::size());
         ImGui::NewFrame();
         DrawDebugPanelWindow(DebugPanel::Categories());
         ImGui::Render();
@@ -245,7 +246,7 @@ struct HeadlessWindow {
 
 TEST(DebugPanel, TheWindowEditsAFloatAndPressesAButton) {
     ::Test::Harness h;
-    Engine::Input::SetScreen({540, 960}, 96);
+    Engine::Screen::Set({540, 960}, 96);
     TuningOptions options;
     Registered page(options, {DebugOption::Property("Speed", "Tuning"), DebugOption::Button("Boost", "Tuning"),
                               DebugOption::Property("Offset", "Tuning"), DebugOption::Property("Glow", "Tuning"),

@@ -1,5 +1,6 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
@@ -60,7 +61,7 @@ TEST(InterfaceContent, ScriptsTapLabelsAndPathsOnTheirElementsCentre) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         Menu m;
-        Engine::Input::SetScreen({540, 1200}, 300);
+        Engine::Screen::Set({540, 1200}, 300);
         ::Test::Play(m.h, c.script);
         m.h.StepSeconds(0.3);
         EXPECT_EQ(ClickCounter::count, c.clicks);
@@ -70,7 +71,7 @@ TEST(InterfaceContent, ScriptsTapLabelsAndPathsOnTheirElementsCentre) {
 TEST(InterfaceContent, TheLocatorGivesWindowPixels) {
     Menu m;
     // Matching the height at 540 x 1200 scales by 0.625: the canvas is 864 units wide.
-    Engine::Input::SetScreen({540, 1200}, 300);
+    Engine::Screen::Set({540, 1200}, 300);
     m.h.Step();
     Engine::ScriptTarget label;
     label.text = "PLAY";

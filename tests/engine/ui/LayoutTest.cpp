@@ -1,9 +1,10 @@
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "tests/engine/ui/UiBuilder.h"
 #include <gtest/gtest.h>
 #include <cmath>
 
-using Engine::Input;
+using Engine::Screen;
 using Engine::Quad;
 using Engine::RectTransform;
 using Engine::Vec2;
@@ -24,7 +25,7 @@ TEST(CanvasScaler, BlendsWidthAndHeightRatiosInLogSpace) {
     };
     for (const Case& c : cases) {
         ::Test::Harness h(::Test::FixtureDir("ui"));
-        Input::SetScreen(c.screen, 440);
+        Screen::Set(c.screen, 440);
         Engine::GameObject* canvas = ::Test::MakeCanvas();
         canvas->GetComponent<Engine::CanvasScaler>()->SetMatchWidthOrHeight(c.match);
         h.Step();
@@ -53,7 +54,7 @@ TEST(RectTransform, StretchedAndCornerAnchoredRectsFollowTheirParentsResize) {
     for (Vec2 screen : {Vec2{1080, 1920}, Vec2{540, 960}}) {
         SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
         ::Test::Harness h(::Test::FixtureDir("ui"));
-        Input::SetScreen(screen, 440);
+        Screen::Set(screen, 440);
         const float s = screen.x / 1080;
         Engine::GameObject* canvas = ::Test::MakeCanvas();
         Engine::GameObject* panel = ::Test::MakeRect(canvas, "Panel", {.sizeDelta = {600, 400}});

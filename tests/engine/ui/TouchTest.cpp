@@ -1,4 +1,4 @@
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,7 +36,7 @@ TEST(TouchInput, ADragMovesOneFingerBy260ReferencePixelsScaledToTheScreen) {
     for (Vec2 screen : {Vec2{1080, 1920}, Vec2{540, 960}, Vec2{1536, 2048}}) {
         SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
         ::Test::Harness h(::Test::FixtureDir("ui"));
-        Engine::Input::SetScreen(screen, 440);
+        Engine::Screen::Set(screen, 440);
         ::Test::MakeCanvas();
         TouchLog log;
         ::Test::Play(h, kDrag);

@@ -1,7 +1,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -153,12 +153,12 @@ TEST(Screen, ScalesFollowTheScreenAndWorldSizeTheMainCamera) {
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->SetOrthographicSize(5);
-    Engine::Input::SetScreen({540, 960}, 220);
+    Engine::Screen::Set({540, 960}, 220);
     EXPECT_FLOAT_EQ(Utilities::XScale(), 0.5f);
     EXPECT_FLOAT_EQ(Utilities::YScale(), 0.5f);
     EXPECT_FLOAT_EQ(Utilities::WorldHeight(), 10);
     EXPECT_FLOAT_EQ(Utilities::WorldWidth(), 5.625f);
-    Engine::Input::Reset();
+    Engine::Screen::Reset();
 }
 
 TEST(Renderers, ChangeMaterialReplacesTheOnlySlot) {

@@ -87,13 +87,13 @@ TEST(DebugOptions, AChangeIsAppliedThenLoggedThenAnnouncedWithItsLabel) {
     ::Test::Harness harness(::Test::FixtureDir("upgrades"));
     DebugOptions options;
     std::vector<std::string> heard;
-    options.OptionChanged.push_back([&](DebugOptions& changed, const std::string& label) {
+    options.OptionChanged.Add([&](DebugOptions& changed, const std::string& label) {
         EXPECT_EQ(&changed, &options);
         EXPECT_TRUE(harness.Logged("[Tweakdeck] Coin Amount value changed to 50000")) << "logged first";
         EXPECT_EQ(PlayerData::Instance()->m_Data->m_Currencies.m_Coin.m_Value, 50000) << "applied first";
         heard.push_back("option " + label);
     });
-    options.PropertyChanged.push_back(
+    options.PropertyChanged.Add(
         [&](const Corvane::Debug::PropertyChangedEventArgs& args) { heard.push_back("property " + args.PropertyName); });
     EXPECT_TRUE(options.Set("CoinAmount", int64_t{50000}));
     EXPECT_EQ(heard, (std::vector<std::string>{"option Coin Amount", "property Coin Amount"}));

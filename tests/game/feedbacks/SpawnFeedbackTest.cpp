@@ -16,7 +16,7 @@ struct SpawnRig : Rig<CorvaneFeedbackInstantiateObject> {
     SpawnRig() {
         go->transform()->SetPosition({1, 2, 3});
         feedback->GameObjectToInstantiate = {"Spark"};
-        feedback->m_SpawnListeners.push_back([this](GameObject* o) { spawned.push_back(o); });
+        feedback->m_SpawnListeners.Add([this](GameObject* o) { spawned.push_back(o); });
     }
     void UsePool(int size, std::string name = {}) {
         feedback->VfxCreateObjectPool = true;

@@ -37,13 +37,14 @@ inline const std::vector<std::string>& StateEventNames() {
     return names;
 }
 
-// The real game booted headless from the content folder's "Boot" scene, with a data folder of its own.
-// Every state event is recorded as "<name> <payload JSON>", also across restarts of the game.
+// The real game booted headless from the content folder's "Boot" scene, with a data folder of its own,
+// building no frames as the program's headless runs do. Every state event is recorded as
+// "<name> <payload JSON>", also across restarts of the game.
 struct BootRun {
     using GameManager = Corvane::Managers::GameManager;
 
     // `scenes` are loaded in this order before the first frame; the first is loaded alone.
-    explicit BootRun(std::vector<std::string> scenes = {"Boot"}) : h(VR_CONTENT_DIR, 1, data.path.string()) {
+    explicit BootRun(std::vector<std::string> scenes = {"Boot"}) : h(VR_CONTENT_DIR, 1, data.path.string(), ::Test::Harness::Frames::Skipped) {
         for (size_t i = 0; i < scenes.size(); ++i)
             Engine::SceneManager::LoadScene(scenes[i], i == 0 ? Engine::LoadSceneMode::Single
                                                               : Engine::LoadSceneMode::Additive);

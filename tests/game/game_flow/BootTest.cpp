@@ -136,7 +136,10 @@ int Saves(const BootRun& run) {
 
 TEST(GameManagerSaving, SavesEverySavePeriodOfScaledTimeAndOnQuit) {
     BootRun run;
-    run.h.StepSeconds(59.9);
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    // Nothing moves while the game waits for the tap: most of the minute passes in quarter-second frames.
+    while (Engine::Time::unscaledTimeAsDouble() < 58) run.h.Step(1, 0.25f);
+    run.h.StepSeconds(59.9 - Engine::Time::unscaledTimeAsDouble());
     EXPECT_EQ(Saves(run), 0) << "level changes and loading do not save";
     run.h.StepSeconds(0.2);
     EXPECT_EQ(Saves(run), 1);

@@ -54,17 +54,72 @@ std::string LevelName(int number) {
 
 class EveryShippedLevel : public testing::TestWithParam<int> {};
 
+// Where the high-score marker stands: odd levels start with an earlier run's record at platform 2
+// (labelled 20.0M), even ones with no record, so each run checks the marker on the way.
+struct MarkerCheck {
+    explicit MarkerCheck(bool savedRecord) : savedRecord(savedRecord) {
+        marker = Corvane::Core::Utilities::FindObjectOfType<Corvane::Game::HighScoreController>();
+        EXPECT_NE(marker, nullptr);
+    }
+    bool ok() const { return marker != nullptr; }
+
+    void AtPlayStart() const {
+        if (!savedRecord) {
+            EXPECT_FALSE(marker->m_Container->activeSelf()) << "a marker without any record";
+            return;
+        }
+        const Engine::Transform* platforms = marker->m_RunnerEndingGenerator->PlatformHolder.Get();
+        ASSERT_GT(platforms->childCount(), 2);
+        EXPECT_TRUE(marker->m_Container->activeSelf());
+        EXPECT_NEAR(marker->transform()->position().z, platforms->GetChild(2)->position().z, 1e-3);
+        EXPECT_EQ(marker->HighScoreText->text(), "20.0M");
+    }
+    // Past the finish, before any ending platform.
+    void AtFinish() const {
+        if (savedRecord) return;
+        EXPECT_FALSE(marker->m_Container->activeSelf()) << "shown before this run entered a platform";
+    }
+    // Once this run has entered an ending platform: the marker follows this run's record.
+    void OnPlatform() const {
+        if (savedRecord) {
+            EXPECT_TRUE(marker->touchFinish);
+            return;
+        }
+        const int32_t record = Corvane::Data::PlayerData::Instance()->m_Data->m_FinishHighScore;
+        ASSERT_GE(record, 0);
+        EXPECT_TRUE(marker->m_Container->activeSelf());
+        EXPECT_EQ(marker->HighScoreText->text(),
+                  Corvane::Game::HighScoreController::GetPrettyHighScoreValue(static_cast<float>(record)) + "M");
+    }
+
+    bool savedRecord;
+    Corvane::Game::HighScoreController* marker = nullptr;
+};
+
 // Only the tap on "TAP TO PLAY": the runner crosses the finish, enters the ending ground and the level
 // completes there; the completed screen's button then reports it and moves on.
 TEST_P(EveryShippedLevel, CompletesByPlayWithNothingButTheTapToPlay) {
     const int number = GetParam();
-    LevelRun run(R"({"m_CurrentLevelIndex": )" + std::to_string(number - 1) + "}");
+    const bool savedRecord = number % 2 == 1;
+    LevelRun run(R"({"m_CurrentLevelIndex": )" + std::to_string(number - 1) +
+                 (savedRecord ? R"(, "m_FinishHighScore": 2})" : R"(, "m_FinishHighScore": -1})"));
     ASSERT_FALSE(Corvane::Data::RemoteVariables::Instance()->m_Parameters.m_IsDebug);
     ASSERT_EQ(Engine::SceneManager::GetActiveScene()->name(), LevelName(number));
+    const MarkerCheck marker(savedRecord);
+    ASSERT_TRUE(marker.ok());
     run.TapToPlay();
+    ASSERT_TRUE(run.StepUntilHeard("PlayStart"));
+    run.Step(2);
+    marker.AtPlayStart();
+    ASSERT_TRUE(run.StepUntil([&] { return !run.finish().payloads.empty(); }, kMostPlayFrames)) << "no finish";
+    marker.AtFinish();
+    ASSERT_TRUE(run.StepUntil([&] { return !run.platforms().payloads.empty(); }, kMostPlayFrames))
+        << "no ending platform entered";
+    run.Step(2);
+    marker.OnPlatform();
+
     ASSERT_TRUE(run.StepUntilHeard("LevelCompleteStart", kMostPlayFrames)) << "the level never completed";
     EXPECT_EQ(run.finish().payloads, std::vector<std::string>{"null"});
-    ASSERT_FALSE(run.platforms().payloads.empty()) << "no ending platform entered";
     EXPECT_EQ(run.MomentOf("PlayEnd").state, Corvane::Managers::GameManager::State::Completed);
     auto* screen = Corvane::UI::CompletedScreen::Instance();
     run.Step(30);
@@ -81,40 +136,6 @@ TEST_P(EveryShippedLevel, CompletesByPlayWithNothingButTheTapToPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryShippedLevel, testing::Range(1, kShippedLevels + 1),
                          [](const testing::TestParamInfo<int>& info) { return LevelName(info.param); });
-
-// An earlier run reached platform 2: the marker stands there from the start of play, labelled 20.0M,
-// and follows this run's record once the finish is passed.
-TEST(HighScoreMarker, StandsAtTheSavedPlatformFromPlayStartAndFollowsTheNewRecord) {
-    LevelRun run(R"({"m_FinishHighScore": 2})");
-    auto* marker = Corvane::Core::Utilities::FindObjectOfType<Corvane::Game::HighScoreController>();
-    ASSERT_NE(marker, nullptr);
-    const Engine::Transform* platforms = marker->m_RunnerEndingGenerator->PlatformHolder.Get();
-    ASSERT_GT(platforms->childCount(), 2);
-    run.TapToPlay();
-    ASSERT_TRUE(run.StepUntilHeard("PlayStart"));
-    run.Step(2);
-    EXPECT_TRUE(marker->m_Container->activeSelf());
-    EXPECT_NEAR(marker->transform()->position().z, platforms->GetChild(2)->position().z, 1e-3);
-    EXPECT_EQ(marker->HighScoreText->text(), "20.0M");
-
-    ASSERT_TRUE(run.StepUntil([&] { return !run.platforms().payloads.empty(); }, kMostPlayFrames));
-    EXPECT_TRUE(marker->touchFinish);
-}
-
-TEST(HighScoreMarker, WithoutARecordItStaysHiddenUntilThisRunEntersAPlatform) {
-    LevelRun run(R"({"m_FinishHighScore": -1})");
-    auto* marker = Corvane::Core::Utilities::FindObjectOfType<Corvane::Game::HighScoreController>();
-    ASSERT_NE(marker, nullptr);
-    run.TapToPlay();
-    ASSERT_TRUE(run.StepUntil([&] { return !run.finish().payloads.empty(); }, kMostPlayFrames));
-    EXPECT_FALSE(marker->m_Container->activeSelf());
-    ASSERT_TRUE(run.StepUntil([&] { return !run.platforms().payloads.empty(); }, kMostPlayFrames));
-    run.Step(2);
-    const int32_t record = Corvane::Data::PlayerData::Instance()->m_Data->m_FinishHighScore;
-    ASSERT_GE(record, 0);
-    EXPECT_TRUE(marker->m_Container->activeSelf());
-    EXPECT_EQ(marker->HighScoreText->text(), Corvane::Game::HighScoreController::GetPrettyHighScoreValue(static_cast<float>(record)) + "M");
-}
 
 }  // namespace
 }  // namespace LevelTest

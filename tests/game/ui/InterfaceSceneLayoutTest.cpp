@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -70,7 +70,7 @@ std::vector<Element> ElementsOf(GameObject& screen) {
         } else if (go.GetComponent<Engine::Selectable>()) {
             const Rect box = Engine::BoundsOf(rt->screenCorners());
             // A screen-wide touch area lies under everything by design.
-            if (box.width < Engine::Input::screenSize().x) out.push_back({go.Path(), box, &go});
+            if (box.width < Engine::Screen::size().x) out.push_back({go.Path(), box, &go});
         }
     });
     return out;
@@ -127,7 +127,7 @@ TEST(InterfaceSceneLayout, NothingOverlapsOnSmallAndLargePhones) {
     for (Engine::Vec2 size : {Engine::Vec2{540, 960}, Engine::Vec2{1080, 1920}}) {
         SCOPED_TRACE(size.x);
         ::Test::Harness h(VR_CONTENT_DIR);
-        Engine::Input::SetScreen(size, 440 * size.x / 1080);
+        Engine::Screen::Set(size, 440 * size.x / 1080);
         const Laid laid = LayOut(*Engine::SceneManager::LoadScene("UIScene"));
         for (const auto& elements : laid.screens) {
             for (size_t i = 0; i < elements.size(); ++i) {

@@ -44,8 +44,8 @@ struct MeterRig {
         collect = Child(container, "Collect")->AddComponent<Corvane::Core::UI::CoreButton>();
         meter->m_BtnClaim = claim;
         meter->m_BtnCollect = collect;
-        meter->onRewardClaimed.AddListener([this](int64_t amount) { claimed.push_back(amount); });
-        meter->onRewardCollected.AddListener([this](int64_t amount) { collected.push_back(amount); });
+        meter->onRewardClaimed.Add([this](int64_t amount) { claimed.push_back(amount); });
+        meter->onRewardCollected.Add([this](int64_t amount) { collected.push_back(amount); });
     }
 
     static Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {

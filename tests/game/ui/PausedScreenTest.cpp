@@ -1,9 +1,13 @@
+#include "engine/app/Pause.h"
 #include "engine/input/Input.h"
+#include "engine/spline/SplineFollower.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/LevelLoopStateDB.h"
+#include "game/core/FindObjectOfType.h"
 #include "game/game_flow/ActionWaitTapToPlay.h"
+#include "game/runner/Runner.h"
 #include "game/ui/PausedScreen.h"
 #include "tests/game/game_flow/BootRun.h"
 #include <gtest/gtest.h>
@@ -50,6 +54,39 @@ TEST(PausedScreen, ShowsWhilePausedAndTakesTheTaps) {
     run.Step();
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(Engine::EventSystem::current()->RaycastTop(at), play);
+}
+
+// Esc pauses; the S key (the runner's freeze) and every other key wait until Esc resumes.
+TEST(PausedScreen, KeysReachTheGameOnlyOnceEscResumes) {
+    FlowTest::BootRun run;
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    run.Step(30);
+    const auto* runner = Corvane::Core::Utilities::FindObjectOfType<Corvane::Game::Runner>();
+    ASSERT_NE(runner, nullptr);
+    Engine::SplineFollower* follower = runner->m_SplineController.Get();
+    ASSERT_NE(follower, nullptr);
+    const bool moving = follower->enabled();
+    Engine::Pause pause;
+    const auto tap = [&](Engine::Key key) {
+        Engine::Input::NewFrame();
+        Engine::Input::SetKey(key, true);
+        pause.Update(run.h.runtime(), false);
+        run.h.runtime().Frame(::Test::Harness::kFrame);
+        Engine::Input::NewFrame();
+        Engine::Input::SetKey(key, false);
+        pause.Update(run.h.runtime(), false);
+        run.h.runtime().Frame(::Test::Harness::kFrame);
+    };
+    tap(Engine::Key::Escape);
+    EXPECT_TRUE(run.h.runtime().paused());
+    EXPECT_TRUE(OverlayShown());
+    tap(Engine::Key::S);
+    EXPECT_EQ(follower->enabled(), moving) << "S reached the runner while paused";
+    tap(Engine::Key::Escape);
+    EXPECT_FALSE(run.h.runtime().paused());
+    EXPECT_FALSE(OverlayShown());
+    tap(Engine::Key::S);
+    EXPECT_NE(follower->enabled(), moving) << "S no longer reaches the runner at all";
 }
 
 }  // namespace PausedScreenTest

@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/input/Input.h"
 #include "game/ui/Screen.h"
 #include "tests/game/ui/PlayCounter.h"
 #include "tests/harness/Harness.h"
@@ -43,7 +43,7 @@ TEST(Screen, ScalerMatchFollowsTheDeviceDiagonal) {
     };
     for (const Case& c : cases) {
         ::Test::Harness h(::Test::FixtureDir("screens"));
-        Engine::Input::SetScreen(c.pixels, c.dpi);
+        Engine::Screen::Set(c.pixels, c.dpi);
         const Probe probe = LoadProbe("ProbeAlone");
         ASSERT_TRUE(probe.screen->m_CanvasScaler);
         EXPECT_EQ(probe.screen->m_CanvasScaler->matchWidthOrHeight(), c.match) << c.pixels.x << " x " << c.pixels.y;

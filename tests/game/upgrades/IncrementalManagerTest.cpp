@@ -130,13 +130,13 @@ TEST_F(Upgrades, ListenersHearTheNewLevelsValue) {
     manager->Init();
     balance() = 1000;
     std::vector<std::pair<std::string, float>> heard;
-    const int id = manager->onPropertyUpgraded.AddListener(
+    const int id = manager->onPropertyUpgraded.Add(
         [&](const std::string& property, const IncrementalValue& value) { heard.emplace_back(property, value.m_Value); });
     manager->IncrementValue("Damage");
     manager->IncrementValue("Range");
     manager->IncrementValue("Range");
     EXPECT_EQ(heard, (std::vector<std::pair<std::string, float>>{{"Damage", 2.0f}, {"Range", 11.0f}, {"Range", 12.0f}}));
-    manager->onPropertyUpgraded.RemoveListener(id);
+    manager->onPropertyUpgraded.Remove(id);
     manager->IncrementValue("Damage");
     EXPECT_EQ(heard.size(), 3u);
     EXPECT_EQ(Level("Damage"), 2);
