@@ -9,6 +9,7 @@ namespace Engine {
 class Transform final : public Component {
     VR_COMPONENT(Transform)
 public:
+    ~Transform() override;
     void Reflect(Reflector& r) override;
 
     Vec3 localPosition() const { return m_LocalPosition; }
@@ -57,10 +58,22 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
-    // Set on the transforms a layout pass places (the interface's): their moves and changes of parent
-    // are counted, so the pass can tell a frame where none of them changed.
-    void SetLaidOut() { m_LaidOut = true; }
-    static uint64_t laidOutChanges() { return s_LaidOutChanges; }
+    // Set on the transforms a layout pass places (the interface's): their moves by code and changes of
+    // parent queue them, so the pass lays out only what changed.
+    void SetLaidOut() {
+        m_LaidOut = true;
+        QueueLayout();
+    }
+    bool laidOut() const { return m_LaidOut; }
+    // Asks the next layout pass to place this transform and what lies below it again.
+    void QueueLayout();
+    bool layoutQueued() const { return m_LayoutQueued; }
+    // Moves the transform for the layout pass itself, which does not queue it again.
+    void SetLocalPositionByLayout(Vec3 p);
+    // Hands the queued transforms over in `out` (its old contents go); they stay marked queued until
+    // EndLayout, so a pass can tell what it will reach anyway.
+    static void TakeLayoutQueue(std::vector<Transform*>& out);
+    static void EndLayout(const std::vector<Transform*>& taken);
 
 private:
     friend class GameObject;
@@ -79,7 +92,8 @@ private:
     mutable Mat4 m_World{1.0f};
     mutable bool m_Dirty = true;
     bool m_LaidOut = false;
-    static inline uint64_t s_LaidOutChanges = 0;
+    bool m_LayoutQueued = false;
+    static inline std::vector<Transform*> s_LayoutQueue;
 };
 
 }  // namespace Engine

@@ -51,9 +51,8 @@ void Walk(GameObject& go, CanvasNode node, const std::function<void(const Canvas
 }  // namespace
 
 namespace {
-// What the last full pass was laid out from.
+// What the last pass over whole canvases was laid out from.
 struct LayoutInputs {
-    uint64_t transformChanges = 0;
     uint64_t interfaceChanges = 0;
     std::vector<Canvas*> roots;
     std::vector<Rect> rects;
@@ -61,25 +60,63 @@ struct LayoutInputs {
 };
 uint64_t g_InterfaceChanges = 1;
 LayoutInputs g_LaidOut;
+
+bool IsRoot(const GameObject& go, const std::vector<Canvas*>& roots) {
+    for (Canvas* canvas : roots)
+        if (canvas->gameObject() == &go) return true;
+    return false;
+}
+
+// Lays out a queued transform and everything below it, unless it is not on a shown canvas or a queued
+// transform above it will do it anyway.
+void LayoutQueued(Transform& queued, const std::vector<Canvas*>& roots) {
+    GameObject& go = *queued.gameObject();
+    if (!go.activeInHierarchy()) return;
+    if (IsRoot(go, roots)) {
+        LayoutChildren(go, go.GetComponent<Canvas>()->rect());
+        return;
+    }
+    const Rect* parentRect = nullptr;
+    for (Transform* t = queued.parent(); t; t = t->parent()) {
+        if (t->layoutQueued()) return;
+        GameObject& above = *t->gameObject();
+        const bool root = IsRoot(above, roots);
+        if (!parentRect) {
+            if (const RectTransform* rt = above.GetComponent<RectTransform>()) parentRect = &rt->laidOutRect();
+            else if (root) parentRect = &above.GetComponent<Canvas>()->rect();
+        }
+        if (!root) continue;
+        if (auto* rt = go.GetComponent<RectTransform>()) {
+            rt->ApplyLayout(*parentRect);
+            LayoutChildren(go, rt->laidOutRect());
+        } else {
+            LayoutChildren(go, *parentRect);
+        }
+        return;
+    }
+}
 }  // namespace
 
 void InterfaceChanged() { ++g_InterfaceChanges; }
 
 void LayoutCanvases() {
     static LayoutInputs now;
+    static std::vector<Transform*> queued;
     now.roots = Canvas::RootsInDrawOrder();
     now.rects.clear();
     for (Canvas* canvas : now.roots) {
         canvas->ApplyRootLayout();
         now.rects.push_back(canvas->rect());
     }
-    now.transformChanges = Transform::laidOutChanges();
     now.interfaceChanges = g_InterfaceChanges;
-    if (now == g_LaidOut) return;
-    for (Canvas* canvas : now.roots) LayoutChildren(*canvas->gameObject(), canvas->rect());
-    // The pass's own moves of the transforms are not changes to lay out again.
-    now.transformChanges = Transform::laidOutChanges();
-    g_LaidOut = now;
+    Transform::TakeLayoutQueue(queued);
+    if (now == g_LaidOut) {
+        for (Transform* t : queued) LayoutQueued(*t, now.roots);
+    } else {
+        for (Canvas* canvas : now.roots) LayoutChildren(*canvas->gameObject(), canvas->rect());
+        g_LaidOut = now;
+    }
+    Transform::EndLayout(queued);
 }
 
 bool CanvasShown(const Canvas& canvas) {
