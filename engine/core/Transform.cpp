@@ -84,6 +84,18 @@ void Transform::SetRotation(Quat q) {
     SetLocalRotation(m_Parent ? glm::inverse(m_Parent->rotation()) * q : q);
 }
 
+void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
+    if (m_Parent) {
+        const Mat4& parentWorld = m_Parent->localToWorldMatrix();
+        p = Vec3(glm::inverse(parentWorld) * Vec4(p, 1.0f));
+        q = glm::inverse(m_Parent->rotation()) * q;
+    }
+    if (m_LaidOut && p != m_LocalPosition) QueueLayout();
+    m_LocalPosition = p;
+    m_LocalRotation = glm::normalize(q);
+    MarkDirty();
+}
+
 Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f)); }

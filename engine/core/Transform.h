@@ -27,6 +27,8 @@ public:
     Vec3 lossyScale() const;
     void SetPosition(Vec3 p);
     void SetRotation(Quat q);
+    // Both at once, with one look at the parent and one change of the matrices below.
+    void SetPositionAndRotation(Vec3 p, Quat q);
     void SetEulerAngles(Vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
 
     Vec3 forward() const { return rotation() * kForward; }

@@ -174,9 +174,7 @@ void SplineFollower::Place() {
         }
         position += m_Sample.right() * m_Offset.right + m_Sample.up * m_Offset.up;
     }
-    Transform* t = transform();
-    t->SetPosition(position);
-    t->SetRotation(m_Sample.rotation);
+    transform()->SetPositionAndRotation(position, m_Sample.rotation);
 }
 
 }  // namespace Engine
