@@ -37,6 +37,7 @@ void Transform::EndLayout(const std::vector<Transform*>& taken) {
 void Transform::MarkDirty() {
     if (m_Dirty) return;
     m_Dirty = true;
+    ++m_WorldChanges;
     for (Transform* child : m_Children) child->MarkDirty();
 }
 

@@ -36,6 +36,9 @@ public:
     Vec3 up() const { return rotation() * kUp; }
 
     const Mat4& localToWorldMatrix() const;
+    // Grows at the first change after each read of the world matrix: while it holds still, the matrix
+    // read last is still current.
+    uint32_t worldChanges() const { return m_WorldChanges; }
     Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     Vec3 TransformPoint(Vec3 p) const;
     Vec3 InverseTransformPoint(Vec3 p) const;
@@ -93,6 +96,7 @@ private:
     std::vector<Transform*> m_Children;
     mutable Mat4 m_World{1.0f};
     mutable bool m_Dirty = true;
+    uint32_t m_WorldChanges = 0;
     bool m_LaidOut = false;
     bool m_LayoutQueued = false;
     static inline std::vector<Transform*> s_LayoutQueue;

@@ -19,9 +19,13 @@ void LayoutChildren(const GameObject& go, const Rect& parentRect) {
         }
     }
 }
+}  // namespace
 
-void ApplyGroups(const GameObject& go, CanvasNode& node) {
+void EnterCanvasNode(GameObject& go, CanvasNode& node) {
+    node.object = &go;
+    node.rect = nullptr;
     for (const auto& component : go.components()) {
+        if (!node.rect && component->Is<RectTransform>()) node.rect = static_cast<RectTransform*>(component.get());
         if (!component->Is<CanvasGroup>() || !component->enabled()) continue;
         const auto* group = static_cast<const CanvasGroup*>(component.get());
         if (group->ignoreParentGroups()) {
@@ -33,22 +37,13 @@ void ApplyGroups(const GameObject& go, CanvasNode& node) {
     }
 }
 
-void Walk(GameObject& go, CanvasNode node, const std::function<void(const CanvasNode&)>& visit) {
-    if (!go.activeInHierarchy()) return;
-    node.object = &go;
-    node.rect = go.GetComponent<RectTransform>();
-    ApplyGroups(go, node);
-    visit(node);
-    Rect clip;
-    const RectMask* mask = go.GetComponent<RectMask>();
-    if (node.rect && mask && mask->enabled()) {
-        const Rect own = BoundsOf(node.rect->laidOutScreenCorners());
-        clip = node.clip ? own.Intersect(*node.clip) : own;
-        node.clip = &clip;
-    }
-    for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), node, visit);
+const Rect* ClipBelow(const CanvasNode& node, Rect& storage) {
+    const RectMask* mask = node.rect ? node.object->GetComponent<RectMask>() : nullptr;
+    if (!mask || !mask->enabled()) return node.clip;
+    const Rect own = BoundsOf(node.rect->laidOutScreenCorners());
+    storage = node.clip ? own.Intersect(*node.clip) : own;
+    return &storage;
 }
-}  // namespace
 
 namespace {
 // What the last pass over whole canvases was laid out from.
@@ -122,10 +117,6 @@ void LayoutCanvases() {
 bool CanvasShown(const Canvas& canvas) {
     if (canvas.renderMode() != RenderMode::ScreenSpaceCamera || !canvas.worldCamera()) return true;
     return canvas.worldCamera()->isActiveAndEnabled();
-}
-
-void WalkCanvas(Canvas& canvas, const std::function<void(const CanvasNode&)>& visit) {
-    Walk(*canvas.gameObject(), CanvasNode{}, visit);
 }
 
 }  // namespace Engine

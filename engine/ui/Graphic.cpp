@@ -2,6 +2,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include <cstring>
 
 namespace Engine {
 
@@ -37,19 +38,24 @@ const std::shared_ptr<const Texture>& Graphic::DrawnTexture() const {
     return kNone;
 }
 
+bool Graphic::PlacedFrom::Matches(const GraphicPlacement& at, Color c, float height, const Texture* t, uint32_t version) const {
+    return geometryVersion == version && texture == t && color == c && rect == at.rect && screenHeight == height &&
+           clipped == (at.clip != nullptr) && (!at.clip || clip == *at.clip) && std::memcmp(&world, at.world, sizeof(Mat4)) == 0;
+}
+
 void Graphic::Draw(const GraphicPlacement& at) {
     const Color color = DrawnColor(at.alpha);
     if (color.a <= 0) return;
     const std::shared_ptr<const Texture>& texture = DrawnTexture();
-    const PlacedFrom now{*at.world,     at.rect,       color, at.clip ? *at.clip : Rect{}, at.clip != nullptr,
-                         Input::screenSize().y, texture.get(), m_GeometryVersion};
-    if (!(now == m_PlacedFrom)) {
+    const float screenHeight = Input::screenSize().y;
+    if (!m_PlacedFrom.Matches(at, color, screenHeight, texture.get(), m_GeometryVersion)) {
         static UIMesh mesh;
         mesh.Clear();
         BuildGeometry(mesh, at.rect);
         m_Placed.clear();
         PlaceUIMesh(mesh, *at.world, color, at.clip, m_Placed);
-        m_PlacedFrom = now;
+        m_PlacedFrom = {*at.world, at.rect, color, at.clip ? *at.clip : Rect{}, at.clip != nullptr, screenHeight, texture.get(),
+                        m_GeometryVersion};
     }
     Overlay::DrawQuads(m_Placed, texture);
 }

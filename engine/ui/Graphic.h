@@ -57,7 +57,8 @@ private:
         float screenHeight = 0;
         const Texture* texture = nullptr;
         uint32_t geometryVersion = 0;
-        bool operator==(const PlacedFrom&) const = default;
+        bool Matches(const GraphicPlacement& at, Color color, float screenHeight, const Texture* texture,
+                     uint32_t version) const;
     };
 
     Color m_TintFrom = Color::White();
