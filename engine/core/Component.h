@@ -45,6 +45,10 @@ public:
     // Whether this component is a T, without a cast once its type has been asked about T.
     template <class T>
     bool Is() const;
+    // This component as a T (a component type or an interface beside Component), or null; cast-free
+    // like Is.
+    template <class T>
+    T* As();
     // Its own type, for lookups; VR_COMPONENT gives every component type one.
     virtual const ComponentType& componentType() const { return ComponentTypeOf<Component>(); }
 
@@ -119,13 +123,24 @@ bool Component::Is() const {
         return true;
     } else if constexpr (!std::is_base_of_v<Component, T>) {
         // An interface beside Component, such as a handler of pointer events.
-        return dynamic_cast<const T*>(this) != nullptr;
+        return const_cast<Component*>(this)->As<T>() != nullptr;
     } else {
         const ComponentType& asked = ComponentTypeOf<T>();
         if (m_Type == &asked) return true;
         if (!m_Type) return dynamic_cast<const T*>(this) != nullptr;
         if constexpr (std::is_final_v<T>) return false;
         return m_Type->Is(asked, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, *this);
+    }
+}
+
+template <class T>
+T* Component::As() {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        return Is<T>() ? static_cast<T*>(this) : nullptr;
+    } else {
+        if (!m_Type) return dynamic_cast<T*>(this);
+        const auto cast = [](const Component& c) -> const void* { return dynamic_cast<const T*>(&c); };
+        return static_cast<T*>(const_cast<void*>(m_Type->As(ComponentTypeOf<T>(), cast, *this)));
     }
 }
 

@@ -15,4 +15,11 @@ bool ComponentType::Learn(const ComponentType& asked, Cast cast, const Component
     return is;
 }
 
+const void* ComponentType::LearnOffset(const ComponentType& asked, CrossCast cast, const Component& sample) const {
+    const void* as = cast(sample);
+    if (m_Offsets.size() <= asked.m_Index) m_Offsets.resize(asked.m_Index + 1, kNotAsked);
+    m_Offsets[asked.m_Index] = as ? static_cast<const char*>(as) - reinterpret_cast<const char*>(&sample) : kNotOne;
+    return as;
+}
+
 }  // namespace Engine

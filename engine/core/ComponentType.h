@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 #include <vector>
@@ -23,12 +24,28 @@ public:
         return Learn(asked, cast, sample);
     }
 
+    // An instance as an interface beside Component (a handler of pointer events), or null: the
+    // interface's place in the object is the same for every instance of one type, so it is cast once.
+    using CrossCast = const void* (*)(const Component&);
+    const void* As(const ComponentType& asked, CrossCast cast, const Component& c) const {
+        if (asked.m_Index < m_Offsets.size() && m_Offsets[asked.m_Index] != kNotAsked) {
+            const std::ptrdiff_t offset = m_Offsets[asked.m_Index];
+            return offset == kNotOne ? nullptr : reinterpret_cast<const char*>(&c) + offset;
+        }
+        return LearnOffset(asked, cast, c);
+    }
+
 private:
+    static constexpr std::ptrdiff_t kNotAsked = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNotOne = PTRDIFF_MAX;
+
     bool Learn(const ComponentType& asked, Cast cast, const Component& sample) const;
+    const void* LearnOffset(const ComponentType& asked, CrossCast cast, const Component& sample) const;
 
     const std::type_info& m_Type;
     uint32_t m_Index;
     mutable std::vector<int8_t> m_Is;  // by the asked type's index: 1 yes, -1 no, 0 not asked yet
+    mutable std::vector<std::ptrdiff_t> m_Offsets;  // by the asked interface's index
 };
 
 template <class T>

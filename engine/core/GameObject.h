@@ -50,14 +50,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_Components)
-            if (c->Is<T>()) return Cast<T>(c.get());
+            if (T* t = c->As<T>()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_Components)
-            if (c->Is<T>()) out.push_back(Cast<T>(c.get()));
+            if (T* t = c->As<T>()) out.push_back(t);
         return out;
     }
     // Depth first from this object; inactive objects only when asked.
@@ -85,12 +85,6 @@ private:
 
     void RefreshActive(bool parentActive);
     void RefreshHooks();
-    // A component known to be a T: a plain cast down, or a cross cast to an interface.
-    template <class T>
-    static T* Cast(Component* c) {
-        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
-        else return dynamic_cast<T*>(c);
-    }
 
     std::string m_Name;
     std::string m_Tag = "Untagged";

@@ -7,22 +7,46 @@
 
 namespace Engine {
 
+Transform::~Transform() {
+    if (m_LayoutQueued) std::erase(s_LayoutQueue, this);
+}
+
 void Transform::Reflect(Reflector& r) {
     r.Field("position", m_LocalPosition);
     r.Field("rotation", m_LocalRotation);
     r.Field("scale", m_LocalScale);
     MarkDirty();
-    if (m_LaidOut) ++s_LaidOutChanges;
+    if (m_LaidOut) QueueLayout();
+}
+
+void Transform::QueueLayout() {
+    if (m_LayoutQueued) return;
+    m_LayoutQueued = true;
+    s_LayoutQueue.push_back(this);
+}
+
+void Transform::TakeLayoutQueue(std::vector<Transform*>& out) {
+    out.clear();
+    std::swap(out, s_LayoutQueue);
+}
+
+void Transform::EndLayout(const std::vector<Transform*>& taken) {
+    for (Transform* t : taken) t->m_LayoutQueued = false;
 }
 
 void Transform::MarkDirty() {
     if (m_Dirty) return;
     m_Dirty = true;
+    ++m_WorldChanges;
     for (Transform* child : m_Children) child->MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
-    if (m_LaidOut && p != m_LocalPosition) ++s_LaidOutChanges;
+    if (m_LaidOut && p != m_LocalPosition) QueueLayout();
+    SetLocalPositionByLayout(p);
+}
+
+void Transform::SetLocalPositionByLayout(Vec3 p) {
     m_LocalPosition = p;
     MarkDirty();
 }
@@ -59,6 +83,18 @@ void Transform::SetPosition(Vec3 p) {
 
 void Transform::SetRotation(Quat q) {
     SetLocalRotation(m_Parent ? glm::inverse(m_Parent->rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
+    if (m_Parent) {
+        const Mat4& parentWorld = m_Parent->localToWorldMatrix();
+        p = Vec3(glm::inverse(parentWorld) * Vec4(p, 1.0f));
+        q = glm::inverse(m_Parent->rotation()) * q;
+    }
+    if (m_LaidOut && p != m_LocalPosition) QueueLayout();
+    m_LocalPosition = p;
+    m_LocalRotation = glm::normalize(q);
+    MarkDirty();
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
@@ -127,7 +163,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
     GameObject* go = gameObject();
-    if (m_LaidOut || (parent && parent->m_LaidOut) || (m_Parent && m_Parent->m_LaidOut)) ++s_LaidOutChanges;
+    const bool queue = m_LaidOut || (parent && parent->m_LaidOut) || (m_Parent && m_Parent->m_LaidOut);
 
     Detach();
     m_Parent = parent;
@@ -144,6 +180,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     // A dirty transform always has a dirty subtree, so marking once reaches every child.
     MarkDirty();
+    if (queue) QueueLayout();
     go->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
 }
 

@@ -9,6 +9,7 @@ namespace Engine {
 class Transform final : public Component {
     VR_COMPONENT(Transform)
 public:
+    ~Transform() override;
     void Reflect(Reflector& r) override;
 
     Vec3 localPosition() const { return m_LocalPosition; }
@@ -26,6 +27,8 @@ public:
     Vec3 lossyScale() const;
     void SetPosition(Vec3 p);
     void SetRotation(Quat q);
+    // Both at once, with one look at the parent and one change of the matrices below.
+    void SetPositionAndRotation(Vec3 p, Quat q);
     void SetEulerAngles(Vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
 
     Vec3 forward() const { return rotation() * kForward; }
@@ -33,6 +36,9 @@ public:
     Vec3 up() const { return rotation() * kUp; }
 
     const Mat4& localToWorldMatrix() const;
+    // Grows at the first change after each read of the world matrix: while it holds still, the matrix
+    // read last is still current.
+    uint32_t worldChanges() const { return m_WorldChanges; }
     Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     Vec3 TransformPoint(Vec3 p) const;
     Vec3 InverseTransformPoint(Vec3 p) const;
@@ -57,10 +63,22 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
-    // Set on the transforms a layout pass places (the interface's): their moves and changes of parent
-    // are counted, so the pass can tell a frame where none of them changed.
-    void SetLaidOut() { m_LaidOut = true; }
-    static uint64_t laidOutChanges() { return s_LaidOutChanges; }
+    // Set on the transforms a layout pass places (the interface's): their moves by code and changes of
+    // parent queue them, so the pass lays out only what changed.
+    void SetLaidOut() {
+        m_LaidOut = true;
+        QueueLayout();
+    }
+    bool laidOut() const { return m_LaidOut; }
+    // Asks the next layout pass to place this transform and what lies below it again.
+    void QueueLayout();
+    bool layoutQueued() const { return m_LayoutQueued; }
+    // Moves the transform for the layout pass itself, which does not queue it again.
+    void SetLocalPositionByLayout(Vec3 p);
+    // Hands the queued transforms over in `out` (its old contents go); they stay marked queued until
+    // EndLayout, so a pass can tell what it will reach anyway.
+    static void TakeLayoutQueue(std::vector<Transform*>& out);
+    static void EndLayout(const std::vector<Transform*>& taken);
 
 private:
     friend class GameObject;
@@ -78,8 +96,10 @@ private:
     std::vector<Transform*> m_Children;
     mutable Mat4 m_World{1.0f};
     mutable bool m_Dirty = true;
+    uint32_t m_WorldChanges = 0;
     bool m_LaidOut = false;
-    static inline uint64_t s_LaidOutChanges = 0;
+    bool m_LayoutQueued = false;
+    static inline std::vector<Transform*> s_LayoutQueue;
 };
 
 }  // namespace Engine

@@ -86,7 +86,7 @@ namespace {
 std::vector<CameraHooks*> HooksOn(GameObject& go) {
     std::vector<CameraHooks*> out;
     for (auto& c : go.components())
-        if (auto* hooks = dynamic_cast<CameraHooks*>(c.get()); hooks && c->isActiveAndEnabled()) out.push_back(hooks);
+        if (auto* hooks = c->As<CameraHooks>(); hooks && c->isActiveAndEnabled()) out.push_back(hooks);
     return out;
 }
 }  // namespace

@@ -14,12 +14,22 @@ OverlayList& Current() {
     return list;
 }
 
-void DrawQuad(const std::array<OverlayVertex, 4>& corners, const std::shared_ptr<const Texture>& texture) {
+namespace {
+void Append(const OverlayVertex* first, size_t quads, const std::shared_ptr<const Texture>& texture) {
     OverlayList& list = Current();
     const auto quad = static_cast<uint32_t>(list.quadCount());
-    list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
+    list.vertices.insert(list.vertices.end(), first, first + quads * 4);
     if (list.runs.empty() || list.runs.back().texture != texture) list.runs.push_back({texture, quad, 0});
-    ++list.runs.back().quadCount;
+    list.runs.back().quadCount += static_cast<uint32_t>(quads);
+}
+}  // namespace
+
+void DrawQuad(const std::array<OverlayVertex, 4>& corners, const std::shared_ptr<const Texture>& texture) {
+    Append(corners.data(), 1, texture);
+}
+
+void DrawQuads(const std::vector<OverlayVertex>& corners, const std::shared_ptr<const Texture>& texture) {
+    if (!corners.empty()) Append(corners.data(), corners.size() / 4, texture);
 }
 
 void DrawRect(Vec2 min, Vec2 max, Color color) {

@@ -37,6 +37,8 @@ struct OverlayList {
 namespace Overlay {
 // Corners top-left, top-right, bottom-right, bottom-left, so a quad may be turned or skewed.
 void DrawQuad(const std::array<OverlayVertex, 4>& corners, const std::shared_ptr<const Texture>& texture = nullptr);
+// Quads laid out as DrawQuad takes them, four corners each, all with one texture.
+void DrawQuads(const std::vector<OverlayVertex>& corners, const std::shared_ptr<const Texture>& texture);
 void DrawRect(Vec2 min, Vec2 max, Color color);
 // uvMin is the texture point at the rectangle's top-left corner (texture rows run from the top).
 void DrawImage(Vec2 min, Vec2 max, const std::shared_ptr<const Texture>& texture, Color tint = Color::White(),

@@ -49,12 +49,12 @@ void SplineFollower::SetPath(SplinePath* path) {
 
 void SplineFollower::SetOffsetRadius(float radius) {
     m_OffsetRadius = radius;
-    Place();
+    if (const SplinePath* path = m_Path.Get()) Place(*path);
 }
 
 void SplineFollower::SetOffsetAngle(float degrees) {
     m_OffsetAngle = degrees;
-    Place();
+    if (const SplinePath* path = m_Path.Get()) Place(*path);
 }
 
 SplineConnectionSelector* SplineFollower::selector() const {
@@ -74,7 +74,7 @@ void SplineFollower::SetDistance(float distance) {
     if (!path) return;
     const float total = path->length();
     m_Distance = path->isLoop() ? Repeat(distance, total) : std::clamp(distance, 0.0f, total);
-    Place();
+    Place(*path);
 }
 
 void SplineFollower::SetRelativePosition(float relative) {
@@ -103,9 +103,9 @@ SplineFollower::Event SplineFollower::NextEvent(const SplinePath& path, float to
 void SplineFollower::Travel(float amount) {
     float dirSign = (m_Direction == SplineDirection::Forward ? 1.0f : -1.0f) * (amount < 0 ? -1.0f : 1.0f);
     float remaining = std::abs(amount);
+    SplinePath* path = m_Path.Get();
+    if (!path) return;
     for (int i = 0; i < kMaxEventsPerTravel; ++i) {
-        SplinePath* path = m_Path.Get();
-        if (!path) return;
         const float total = path->length();
         const float next = m_Distance + dirSign * remaining;
         // Most frames meet nothing: no connection on the path and no end within reach.
@@ -119,12 +119,13 @@ void SplineFollower::Travel(float amount) {
         if (e.controlPoint >= 0) {
             m_Distance = path->DistanceOfControlPoint(e.controlPoint);
             TakeConnection(*path, e.controlPoint);
+            path = m_Path.Get();
             continue;
         }
         m_Distance = dirSign > 0 ? total : 0.0f;
         if (!ReachEnd(*path, dirSign)) break;
     }
-    Place();
+    Place(*path);
 }
 
 bool SplineFollower::TakeConnection(SplinePath& path, int controlPoint) {
@@ -161,10 +162,8 @@ bool SplineFollower::ReachEnd(const SplinePath& path, float& dirSign) {
     return false;
 }
 
-void SplineFollower::Place() {
-    const SplinePath* path = m_Path.Get();
-    if (!path) return;
-    m_Sample = path->SampleAtDistance(m_Distance, m_Cursor);
+void SplineFollower::Place(const SplinePath& path) {
+    m_Sample = path.SampleAtDistance(m_Distance, m_Cursor);
     Vec3 position = m_Sample.position;
     if (m_OffsetRadius != 0) {
         // Content and the debug panel write the fields directly; the sine and cosine follow them here.
@@ -174,9 +173,7 @@ void SplineFollower::Place() {
         }
         position += m_Sample.right() * m_Offset.right + m_Sample.up * m_Offset.up;
     }
-    Transform* t = transform();
-    t->SetPosition(position);
-    t->SetRotation(m_Sample.rotation);
+    transform()->SetPositionAndRotation(position, m_Sample.rotation);
 }
 
 }  // namespace Engine

@@ -63,7 +63,7 @@ private:
     Event NextEvent(const SplinePath& path, float total, float dirSign) const;
     bool TakeConnection(SplinePath& path, int controlPoint);
     bool ReachEnd(const SplinePath& path, float& dirSign);
-    void Place();
+    void Place(const SplinePath& path);
 
     Ref<SplinePath> m_Path;
     float m_Speed = 0;

@@ -16,6 +16,7 @@ VR_REGISTER_COMPONENT(SplinePath);
 struct SplinePath::Curve {
     SplineCurveTable table;
     Mat4 matrix{1.0f};
+    uint32_t worldChanges = 0;  // of the path's transform when the matrix was last compared
     bool built = false;
     uint32_t version = 0;
 };
@@ -63,7 +64,10 @@ void SplinePath::SetClosed(bool value) {
 
 const SplinePath::Curve& SplinePath::EnsureCurve() const {
     Curve& c = *m_Curve;
-    const Mat4& m = transform()->localToWorldMatrix();
+    const Transform& t = *transform();
+    if (c.built && !m_PointsChanged && t.worldChanges() == c.worldChanges) return c;
+    const Mat4& m = t.localToWorldMatrix();
+    c.worldChanges = t.worldChanges();
     // Bitwise: any change of the object's place, however small, is a change of the curve.
     if (c.built && !m_PointsChanged && std::memcmp(&m, &c.matrix, sizeof(Mat4)) == 0) return c;
     c.matrix = m;

@@ -19,9 +19,13 @@ void LayoutChildren(const GameObject& go, const Rect& parentRect) {
         }
     }
 }
+}  // namespace
 
-void ApplyGroups(const GameObject& go, CanvasNode& node) {
+void EnterCanvasNode(GameObject& go, CanvasNode& node) {
+    node.object = &go;
+    node.rect = nullptr;
     for (const auto& component : go.components()) {
+        if (!node.rect && component->Is<RectTransform>()) node.rect = static_cast<RectTransform*>(component.get());
         if (!component->Is<CanvasGroup>() || !component->enabled()) continue;
         const auto* group = static_cast<const CanvasGroup*>(component.get());
         if (group->ignoreParentGroups()) {
@@ -33,27 +37,17 @@ void ApplyGroups(const GameObject& go, CanvasNode& node) {
     }
 }
 
-void Walk(GameObject& go, CanvasNode node, const std::function<void(const CanvasNode&)>& visit) {
-    if (!go.activeInHierarchy()) return;
-    node.object = &go;
-    node.rect = go.GetComponent<RectTransform>();
-    ApplyGroups(go, node);
-    visit(node);
-    Rect clip;
-    const RectMask* mask = go.GetComponent<RectMask>();
-    if (node.rect && mask && mask->enabled()) {
-        const Rect own = BoundsOf(node.rect->laidOutScreenCorners());
-        clip = node.clip ? own.Intersect(*node.clip) : own;
-        node.clip = &clip;
-    }
-    for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), node, visit);
+const Rect* ClipBelow(const CanvasNode& node, Rect& storage) {
+    const RectMask* mask = node.rect ? node.object->GetComponent<RectMask>() : nullptr;
+    if (!mask || !mask->enabled()) return node.clip;
+    const Rect own = BoundsOf(node.rect->laidOutScreenCorners());
+    storage = node.clip ? own.Intersect(*node.clip) : own;
+    return &storage;
 }
-}  // namespace
 
 namespace {
-// What the last full pass was laid out from.
+// What the last pass over whole canvases was laid out from.
 struct LayoutInputs {
-    uint64_t transformChanges = 0;
     uint64_t interfaceChanges = 0;
     std::vector<Canvas*> roots;
     std::vector<Rect> rects;
@@ -61,34 +55,68 @@ struct LayoutInputs {
 };
 uint64_t g_InterfaceChanges = 1;
 LayoutInputs g_LaidOut;
+
+bool IsRoot(const GameObject& go, const std::vector<Canvas*>& roots) {
+    for (Canvas* canvas : roots)
+        if (canvas->gameObject() == &go) return true;
+    return false;
+}
+
+// Lays out a queued transform and everything below it, unless it is not on a shown canvas or a queued
+// transform above it will do it anyway.
+void LayoutQueued(Transform& queued, const std::vector<Canvas*>& roots) {
+    GameObject& go = *queued.gameObject();
+    if (!go.activeInHierarchy()) return;
+    if (IsRoot(go, roots)) {
+        LayoutChildren(go, go.GetComponent<Canvas>()->rect());
+        return;
+    }
+    const Rect* parentRect = nullptr;
+    for (Transform* t = queued.parent(); t; t = t->parent()) {
+        if (t->layoutQueued()) return;
+        GameObject& above = *t->gameObject();
+        const bool root = IsRoot(above, roots);
+        if (!parentRect) {
+            if (const RectTransform* rt = above.GetComponent<RectTransform>()) parentRect = &rt->laidOutRect();
+            else if (root) parentRect = &above.GetComponent<Canvas>()->rect();
+        }
+        if (!root) continue;
+        if (auto* rt = go.GetComponent<RectTransform>()) {
+            rt->ApplyLayout(*parentRect);
+            LayoutChildren(go, rt->laidOutRect());
+        } else {
+            LayoutChildren(go, *parentRect);
+        }
+        return;
+    }
+}
 }  // namespace
 
 void InterfaceChanged() { ++g_InterfaceChanges; }
 
 void LayoutCanvases() {
     static LayoutInputs now;
+    static std::vector<Transform*> queued;
     now.roots = Canvas::RootsInDrawOrder();
     now.rects.clear();
     for (Canvas* canvas : now.roots) {
         canvas->ApplyRootLayout();
         now.rects.push_back(canvas->rect());
     }
-    now.transformChanges = Transform::laidOutChanges();
     now.interfaceChanges = g_InterfaceChanges;
-    if (now == g_LaidOut) return;
-    for (Canvas* canvas : now.roots) LayoutChildren(*canvas->gameObject(), canvas->rect());
-    // The pass's own moves of the transforms are not changes to lay out again.
-    now.transformChanges = Transform::laidOutChanges();
-    g_LaidOut = now;
+    Transform::TakeLayoutQueue(queued);
+    if (now == g_LaidOut) {
+        for (Transform* t : queued) LayoutQueued(*t, now.roots);
+    } else {
+        for (Canvas* canvas : now.roots) LayoutChildren(*canvas->gameObject(), canvas->rect());
+        g_LaidOut = now;
+    }
+    Transform::EndLayout(queued);
 }
 
 bool CanvasShown(const Canvas& canvas) {
     if (canvas.renderMode() != RenderMode::ScreenSpaceCamera || !canvas.worldCamera()) return true;
     return canvas.worldCamera()->isActiveAndEnabled();
-}
-
-void WalkCanvas(Canvas& canvas, const std::function<void(const CanvasNode&)>& visit) {
-    Walk(*canvas.gameObject(), CanvasNode{}, visit);
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/GameObject.h"
 #include "engine/ui/UIRect.h"
-#include <functional>
 
 namespace Engine {
 
@@ -25,7 +25,34 @@ void LayoutCanvases();
 void InterfaceChanged();
 // Whether a root canvas is drawn and hit at all: a camera canvas only while its camera is live.
 bool CanvasShown(const Canvas& canvas);
+// What an active object adds to the node its parent handed down: itself, its rect and its groups.
+void EnterCanvasNode(GameObject& go, CanvasNode& node);
+// The clip below an entered node: its mask's rect in `storage`, met with the clip above; or the clip above.
+const Rect* ClipBelow(const CanvasNode& node, Rect& storage);
+
+template <class Visit>
+void WalkCanvasTree(GameObject& go, CanvasNode node, Visit& visit) {
+    if (!go.activeInHierarchy()) return;
+    EnterCanvasNode(go, node);
+    visit(static_cast<const CanvasNode&>(node));
+    Rect clip;
+    node.clip = ClipBelow(node, clip);
+    for (Transform* child : go.transform()->children()) WalkCanvasTree(*child->gameObject(), node, visit);
+}
+
 // Visits the active objects of a root canvas depth first, parents before children, in drawing order.
-void WalkCanvas(Canvas& canvas, const std::function<void(const CanvasNode&)>& visit);
+template <class Visit>
+void WalkCanvas(Canvas& canvas, Visit&& visit);
+
+}  // namespace Engine
+
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+template <class Visit>
+void WalkCanvas(Canvas& canvas, Visit&& visit) {
+    WalkCanvasTree(*canvas.gameObject(), CanvasNode{}, visit);
+}
 
 }  // namespace Engine

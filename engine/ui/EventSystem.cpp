@@ -23,7 +23,7 @@ template <class H>
 GameObject* FindHandler(GameObject* go) {
     for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components())
-            if (dynamic_cast<H*>(c.get()) && Live(*c)) return t->gameObject();
+            if (c->As<H>() && Live(*c)) return t->gameObject();
     }
     return nullptr;
 }
@@ -35,7 +35,7 @@ void Execute(GameObject* go, const char* hook, F&& fn) {
     const auto& components = go->components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        H* handler = dynamic_cast<H*>(c);
+        H* handler = c->As<H>();
         if (handler && Live(*c)) Runtime::Get().Guard(*c, hook, [&] { fn(*handler); });
     }
 }

@@ -1,12 +1,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include <cstring>
 
 namespace Engine {
 
 void Graphic::Reflect(Reflector& r) {
     r.Field("color", m_Color);
     r.Field("raycastTarget", m_RaycastTarget);
+    // Reading content and editing in the debug panel write the fields directly.
+    GeometryChanged();
 }
 
 void Graphic::CrossFadeColor(Color target, float duration) {
@@ -25,6 +29,35 @@ Color Graphic::tint() const {
 Color Graphic::DrawnColor(float groupAlpha) const {
     const Color t = tint();
     return {m_Color.r * t.r, m_Color.g * t.g, m_Color.b * t.b, m_Color.a * t.a * groupAlpha};
+}
+
+void Graphic::BuildGeometry(UIMesh&, const Rect&) {}
+
+const std::shared_ptr<const Texture>& Graphic::DrawnTexture() const {
+    static const std::shared_ptr<const Texture> kNone;
+    return kNone;
+}
+
+bool Graphic::PlacedFrom::Matches(const GraphicPlacement& at, Color c, float height, const Texture* t, uint32_t version) const {
+    return geometryVersion == version && texture == t && color == c && rect == at.rect && screenHeight == height &&
+           clipped == (at.clip != nullptr) && (!at.clip || clip == *at.clip) && std::memcmp(&world, at.world, sizeof(Mat4)) == 0;
+}
+
+void Graphic::Draw(const GraphicPlacement& at) {
+    const Color color = DrawnColor(at.alpha);
+    if (color.a <= 0) return;
+    const std::shared_ptr<const Texture>& texture = DrawnTexture();
+    const float screenHeight = Input::screenSize().y;
+    if (!m_PlacedFrom.Matches(at, color, screenHeight, texture.get(), m_GeometryVersion)) {
+        static UIMesh mesh;
+        mesh.Clear();
+        BuildGeometry(mesh, at.rect);
+        m_Placed.clear();
+        PlaceUIMesh(mesh, *at.world, color, at.clip, m_Placed);
+        m_PlacedFrom = {*at.world, at.rect, color, at.clip ? *at.clip : Rect{}, at.clip != nullptr, screenHeight, texture.get(),
+                        m_GeometryVersion};
+    }
+    Overlay::DrawQuads(m_Placed, texture);
 }
 
 }  // namespace Engine

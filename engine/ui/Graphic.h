@@ -31,18 +31,43 @@ public:
     // The colour drawn: colour times tint, alpha times the groups' alpha.
     Color DrawnColor(float groupAlpha) const;
 
-    // Hands this frame's geometry to the renderer's overlay.
-    virtual void Draw(const GraphicPlacement& at) = 0;
+    // Hands this frame's geometry to the renderer's overlay: by default the quads BuildGeometry makes,
+    // placed on the screen and kept from frame to frame until the graphic's place, rect, colour, texture
+    // or content changes.
+    virtual void Draw(const GraphicPlacement& at);
 
 protected:
+    // The graphic's shape in its rect's space, drawn with DrawnTexture().
+    virtual void BuildGeometry(UIMesh& mesh, const Rect& rect);
+    virtual const std::shared_ptr<const Texture>& DrawnTexture() const;
+    // Something BuildGeometry reads, other than the rect, has changed.
+    void GeometryChanged() { ++m_GeometryVersion; }
+
     Color m_Color = Color::White();
     bool m_RaycastTarget = true;
 
 private:
+    // What the kept quads were placed from.
+    struct PlacedFrom {
+        Mat4 world{0.0f};
+        Rect rect;
+        Color color;
+        Rect clip;
+        bool clipped = false;
+        float screenHeight = 0;
+        const Texture* texture = nullptr;
+        uint32_t geometryVersion = 0;
+        bool Matches(const GraphicPlacement& at, Color color, float screenHeight, const Texture* texture,
+                     uint32_t version) const;
+    };
+
     Color m_TintFrom = Color::White();
     Color m_TintTo = Color::White();
     double m_TintStart = 0;
     float m_TintDuration = 0;
+    uint32_t m_GeometryVersion = 1;
+    PlacedFrom m_PlacedFrom;
+    std::vector<OverlayVertex> m_Placed;
 };
 
 }  // namespace Engine

@@ -35,15 +35,9 @@ void Image::BuildMesh(UIMesh& mesh, const Rect& rect) const {
     }
 }
 
-void Image::Draw(const GraphicPlacement& at) {
-    const Color color = DrawnColor(at.alpha);
-    if (color.a <= 0) return;
-    static UIMesh mesh;
-    mesh.Clear();
-    BuildMesh(mesh, at.rect);
+const std::shared_ptr<const Texture>& Image::DrawnTexture() const {
     const Sprite* sprite = m_Sprite.Get();
-    static const std::shared_ptr<const Texture> kNone;
-    DrawUIMesh(mesh, *at.world, color, sprite ? sprite->texture() : kNone, at.clip);
+    return sprite ? sprite->texture() : Graphic::DrawnTexture();
 }
 
 }  // namespace Engine

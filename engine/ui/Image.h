@@ -12,27 +12,36 @@ class Image : public Graphic {
     VR_COMPONENT(Image)
 public:
     void Reflect(Reflector& r) override;
-    void Draw(const GraphicPlacement& at) override;
 
     Sprite* sprite() const { return m_Sprite.Get(); }
-    void SetSprite(Sprite* sprite) { m_Sprite = sprite; }
+    void SetSprite(Sprite* sprite) { Set(m_Sprite, Ref<Sprite>(sprite)); }
     ImageType type() const { return m_Type; }
-    void SetType(ImageType type) { m_Type = type; }
+    void SetType(ImageType type) { Set(m_Type, type); }
     bool preserveAspect() const { return m_PreserveAspect; }
-    void SetPreserveAspect(bool value) { m_PreserveAspect = value; }
+    void SetPreserveAspect(bool value) { Set(m_PreserveAspect, value); }
     FillMethod fillMethod() const { return m_FillMethod; }
-    void SetFillMethod(FillMethod method) { m_FillMethod = method; }
+    void SetFillMethod(FillMethod method) { Set(m_FillMethod, method); }
     int fillOrigin() const { return m_FillOrigin; }
-    void SetFillOrigin(int origin) { m_FillOrigin = origin; }
+    void SetFillOrigin(int origin) { Set(m_FillOrigin, origin); }
     float fillAmount() const { return m_FillAmount; }
-    void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
+    void SetFillAmount(float amount) { Set(m_FillAmount, Clamp01(amount)); }
     bool fillClockwise() const { return m_FillClockwise; }
-    void SetFillClockwise(bool value) { m_FillClockwise = value; }
+    void SetFillClockwise(bool value) { Set(m_FillClockwise, value); }
 
-    // This frame's geometry in the rect's space.
+    // The geometry in the rect's space.
     void BuildMesh(UIMesh& mesh, const Rect& rect) const;
 
+protected:
+    void BuildGeometry(UIMesh& mesh, const Rect& rect) override { BuildMesh(mesh, rect); }
+    const std::shared_ptr<const Texture>& DrawnTexture() const override;
+
 private:
+    template <class T>
+    void Set(T& field, const T& value) {
+        if (!(field == value)) GeometryChanged();
+        field = value;
+    }
+
     Ref<Sprite> m_Sprite;
     ImageType m_Type = ImageType::Simple;
     bool m_PreserveAspect = false;

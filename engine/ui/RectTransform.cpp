@@ -15,15 +15,10 @@ void RectTransform::Reflect(Reflector& r) {
     r.Field("anchoredPosition", m_AnchoredPosition);
     r.Field("sizeDelta", m_SizeDelta);
     // Reading content and editing in the debug panel write the fields directly.
-    InterfaceChanged();
+    if (gameObject()) transform()->QueueLayout();
 }
 
-void RectTransform::OnEnable() {
-    transform()->SetLaidOut();
-    InterfaceChanged();
-}
-
-void RectTransform::OnDisable() { InterfaceChanged(); }
+void RectTransform::OnEnable() { transform()->SetLaidOut(); }
 
 RectTransform* ParentRectTransform(const GameObject& go) {
     for (Transform* t = go.transform()->parent(); t; t = t->parent())
@@ -52,7 +47,7 @@ void RectTransform::ApplyLayout(const Rect& parent) {
     const Vec2 size = hi - lo + m_SizeDelta;
     const Vec2 pivotAt = lo + (hi - lo) * m_Pivot + m_AnchoredPosition;
     m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
-    if (pivotAt.x != local.x || pivotAt.y != local.y) t->SetLocalPosition({pivotAt, local.z});
+    if (pivotAt.x != local.x || pivotAt.y != local.y) t->SetLocalPositionByLayout({pivotAt, local.z});
     m_Written = pivotAt;
     m_HasWritten = true;
 }

@@ -18,7 +18,6 @@ public:
 
     void Reflect(Reflector& r) override;
     void OnEnable() override;
-    void OnDisable() override;
 
     Vec2 anchorMin() const { return m_AnchorMin; }
     Vec2 anchorMax() const { return m_AnchorMax; }
@@ -52,8 +51,8 @@ public:
     Quad laidOutScreenCorners() const;
 
 private:
-    static void Set(Vec2& field, Vec2 value) {
-        if (field != value) InterfaceChanged();
+    void Set(Vec2& field, Vec2 value) {
+        if (field != value) transform()->QueueLayout();
         field = value;
     }
     // Applies the layout from the root canvas down to this object.

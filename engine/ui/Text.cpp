@@ -65,6 +65,32 @@ void Text::Reflect(Reflector& r) {
     r.Field("wrap", m_Wrap);
 }
 
+void Text::SetText(std::string text) {
+    if (text == m_Text) return;
+    m_Text = std::move(text);
+    GeometryChanged();
+}
+
+void Text::SetFont(Font* font) {
+    m_Font = font;
+    GeometryChanged();
+}
+
+void Text::SetFontSize(float size) {
+    m_FontSize = size;
+    GeometryChanged();
+}
+
+void Text::SetAlignment(TextAnchor a) {
+    m_Alignment = a;
+    GeometryChanged();
+}
+
+void Text::SetWrap(bool value) {
+    m_Wrap = value;
+    GeometryChanged();
+}
+
 const FontFace& Text::face() const {
     const Font* font = m_Font.Get();
     return font ? font->face() : FontFace::Default();
@@ -82,22 +108,19 @@ const TextLayout& Text::Layout(float width) {
     return m_Layout;
 }
 
-void Text::Draw(const GraphicPlacement& at) {
-    const Color color = DrawnColor(at.alpha);
-    if (color.a <= 0 || m_Text.empty()) return;
-    const Rect& r = at.rect;
+const std::shared_ptr<const Texture>& Text::DrawnTexture() const { return face().atlas(); }
+
+void Text::BuildGeometry(UIMesh& mesh, const Rect& r) {
+    if (m_Text.empty()) return;
     const TextLayout& layout = Layout(r.width);
     const float xs[3] = {r.x, r.center().x, r.x + r.width};
     const float tops[3] = {r.y + r.height, r.center().y + layout.height * 0.5f, r.y + layout.height};
     const Vec2 origin{xs[Column(m_Alignment)], tops[Row(m_Alignment)]};
-    static UIMesh mesh;
-    mesh.Clear();
     for (const GlyphQuad& q : layout.quads) {
         // The atlas's v runs with the glyph's y: uvMax.y is the glyph's top.
         mesh.AddRect(Rect::MinMax(origin + q.min, origin + q.max),
                      {q.uvMin.x, q.uvMax.y, q.uvMax.x - q.uvMin.x, q.uvMin.y - q.uvMax.y});
     }
-    DrawUIMesh(mesh, *at.world, color, face().atlas(), at.clip);
 }
 
 }  // namespace Engine

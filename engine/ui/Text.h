@@ -20,22 +20,25 @@ class Text : public Graphic {
     VR_COMPONENT(Text)
 public:
     void Reflect(Reflector& r) override;
-    void Draw(const GraphicPlacement& at) override;
 
     const std::string& text() const { return m_Text; }
-    void SetText(std::string text) { m_Text = std::move(text); }
+    void SetText(std::string text);
     Font* font() const { return m_Font.Get(); }
-    void SetFont(Font* font) { m_Font = font; }
+    void SetFont(Font* font);
     float fontSize() const { return m_FontSize; }
-    void SetFontSize(float size) { m_FontSize = size; }
+    void SetFontSize(float size);
     TextAnchor alignment() const { return m_Alignment; }
-    void SetAlignment(TextAnchor a) { m_Alignment = a; }
+    void SetAlignment(TextAnchor a);
     bool wrap() const { return m_Wrap; }
-    void SetWrap(bool value) { m_Wrap = value; }
+    void SetWrap(bool value);
 
     const FontFace& face() const;
     // Glyphs for a rect of this width, laid out again only after a change.
     const TextLayout& Layout(float width);
+
+protected:
+    void BuildGeometry(UIMesh& mesh, const Rect& rect) override;
+    const std::shared_ptr<const Texture>& DrawnTexture() const override;
 
 private:
     std::string m_Text;

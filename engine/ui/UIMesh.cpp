@@ -1,5 +1,4 @@
 #include "engine/ui/UIMesh.h"
-#include "engine/render/Overlay.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -39,31 +38,38 @@ size_t ClipAgainst(const ClipVertex* in, size_t count, ClipVertex* out, Inside i
     return n;
 }
 
-// A convex polygon of at most 8 corners as a fan of quads.
-void EmitFan(const ClipVertex* v, size_t count, Color color, const std::shared_ptr<const Texture>& texture) {
-    for (size_t i = 1; i + 1 < count; i += 2) {
-        const size_t last = std::min(i + 2, count - 1);
-        Overlay::DrawQuad({{{v[0].position, v[0].uv, color},
-                            {v[i].position, v[i].uv, color},
-                            {v[i + 1].position, v[i + 1].uv, color},
-                            {v[last].position, v[last].uv, color}}},
-                          texture);
-    }
+void EmitQuad(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const ClipVertex& d, Color color,
+              std::vector<OverlayVertex>& out) {
+    out.push_back({a.position, a.uv, color});
+    out.push_back({b.position, b.uv, color});
+    out.push_back({c.position, c.uv, color});
+    out.push_back({d.position, d.uv, color});
 }
 
-void EmitClipped(const ClipVertex (&quad)[4], const Rect& clip, Color color,
-                 const std::shared_ptr<const Texture>& texture) {
+// A convex polygon of at most 8 corners as a fan of quads.
+void EmitFan(const ClipVertex* v, size_t count, Color color, std::vector<OverlayVertex>& out) {
+    for (size_t i = 1; i + 1 < count; i += 2) EmitQuad(v[0], v[i], v[i + 1], v[std::min(i + 2, count - 1)], color, out);
+}
+
+void EmitClipped(const ClipVertex (&quad)[4], const Rect& clip, Color color, std::vector<OverlayVertex>& out) {
     ClipVertex a[8], b[8];
     size_t n = ClipAgainst(quad, 4, a, [&](Vec2 p) { return p.x - clip.x; });
     n = ClipAgainst(a, n, b, [&](Vec2 p) { return clip.x + clip.width - p.x; });
     n = ClipAgainst(b, n, a, [&](Vec2 p) { return p.y - clip.y; });
     n = ClipAgainst(a, n, b, [&](Vec2 p) { return clip.y + clip.height - p.y; });
-    if (n >= 3) EmitFan(b, n, color, texture);
+    if (n >= 3) EmitFan(b, n, color, out);
 }
 }  // namespace
 
 void DrawUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const std::shared_ptr<const Texture>& texture,
                 const Rect* clip) {
+    static std::vector<OverlayVertex> placed;
+    placed.clear();
+    PlaceUIMesh(mesh, world, color, clip, placed);
+    Overlay::DrawQuads(placed, texture);
+}
+
+void PlaceUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const Rect* clip, std::vector<OverlayVertex>& out) {
     for (const UIMesh::Quad& q : mesh.quads) {
         ClipVertex v[4];
         Quad screen;
@@ -75,15 +81,11 @@ void DrawUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const std::s
             const Rect bounds = BoundsOf(screen);
             if (!bounds.Overlaps(*clip)) continue;
             if (bounds.Intersect(*clip) != bounds) {
-                EmitClipped(v, *clip, color, texture);
+                EmitClipped(v, *clip, color, out);
                 continue;
             }
         }
-        Overlay::DrawQuad({{{v[0].position, v[0].uv, color},
-                            {v[1].position, v[1].uv, color},
-                            {v[2].position, v[2].uv, color},
-                            {v[3].position, v[3].uv, color}}},
-                          texture);
+        EmitQuad(v[0], v[1], v[2], v[3], color, out);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/render/Overlay.h"
 #include "engine/ui/UIRect.h"
 #include <array>
 #include <memory>
@@ -24,8 +25,10 @@ struct UIMesh {
     void AddTriangle(const std::array<Vec2, 3>& position, const std::array<Vec2, 3>& uv);
 };
 
-// Places a mesh on the screen through `world` and hands it to the renderer's overlay; with a clip
-// (window pixels, y down) only the part inside it is drawn.
+// Places a mesh on the screen through `world` as overlay quads, appended to `out`; with a clip
+// (window pixels, y down) only the part inside it is kept.
+void PlaceUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const Rect* clip, std::vector<OverlayVertex>& out);
+// The same, handed straight to the renderer's overlay.
 void DrawUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const std::shared_ptr<const Texture>& texture,
                 const Rect* clip);
 
