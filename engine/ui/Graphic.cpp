@@ -1,7 +1,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include <cstring>
 
 namespace Engine {
@@ -47,7 +47,7 @@ void Graphic::Draw(const GraphicPlacement& at) {
     const Color color = DrawnColor(at.alpha);
     if (color.a <= 0) return;
     const std::shared_ptr<const Texture>& texture = DrawnTexture();
-    const float screenHeight = Input::screenSize().y;
+    const float screenHeight = Screen::size().y;
     if (!m_PlacedFrom.Matches(at, color, screenHeight, texture.get(), m_GeometryVersion)) {
         static UIMesh mesh;
         mesh.Clear();
