@@ -37,6 +37,9 @@ void LevelCounter::AfterLateUpdate() {
         Engine::Log::Warning("[Autoplay] level " + std::to_string(index + 1) + " failed at " + At() + " s");
     m_WasFailed = failed;
     if (m_LevelIndex && index == *m_LevelIndex + 1) {
+        // The index moves on before the next-level step banks the level's coins; a quit before then
+        // would drop them from the save.
+        if (game->m_State == GameManager::State::NextLevel) return;
         ++m_Completed;
         if (m_Report)
             Engine::Log::Info("[Autoplay] level " + std::to_string(index) + " completed at " + At() + " s (" +

@@ -6,7 +6,7 @@
 namespace Corvane::Game {
 
 // Reports every level completed or failed and, with --levels N, quits (saving) once N levels are
-// completed. A level counts once the game has moved on to the next one, so its coins are banked.
+// completed. A level counts once the game has moved on to the next one and banked its coins.
 class LevelCounter final : public Engine::Module {
 public:
     LevelCounter();

@@ -1,6 +1,7 @@
 #include "game/autoplay/ScreenTapper.h"
 #include "engine/input/InputScript.h"
-#include <utility>
+#include "game/autoplay/UpgradeShelf.h"
+#include <vector>
 
 namespace Corvane::Game {
 
@@ -12,14 +13,31 @@ struct Button {
 // In order of preference where two show at once.
 constexpr Button kButtons[] = {
     {"TAP TO PLAY", 0.2, 0.6}, {"RESTART", 0.2, 0.6}, {"CLAIM", 0.3, 2.5}, {"NEXT", 0.2, 0.6}};
+const Button& kTapToPlay = kButtons[0];
+// Before the run starts, the coins go on upgrades while they buy one.
+constexpr Button kUpgrade{"an upgrade", 0.3, 0.9};
 
-std::optional<std::pair<const Button*, Engine::Vec2>> Shown() {
+// What the screen offers and where to tap for it (for an upgrade, each button to choose from).
+struct Offer {
+    const Button* button;
+    std::vector<Engine::Vec2> places;
+};
+
+std::optional<Offer> Shown() {
     for (const Button& b : kButtons) {
         Engine::ScriptTarget target;
         target.text = b.label;
-        if (auto at = Engine::LocateTarget(target)) return std::pair{&b, *at};
+        const auto at = Engine::LocateTarget(target);
+        if (!at) continue;
+        if (&b == &kTapToPlay)
+            if (auto upgrades = AffordableUpgrades(); !upgrades.empty()) return Offer{&kUpgrade, std::move(upgrades)};
+        return Offer{&b, {*at}};
     }
     return std::nullopt;
+}
+
+double Delay(const Button& button, std::mt19937_64& random) {
+    return std::uniform_real_distribution<double>(button.minDelay, button.maxDelay)(random);
 }
 }  // namespace
 
@@ -29,15 +47,16 @@ std::optional<Engine::Vec2> ScreenTapper::Next(double now, std::mt19937_64& rand
         m_Seen.clear();
         return std::nullopt;
     }
-    const Button& button = *shown->first;
+    const Button& button = *shown->button;
     if (m_Seen != button.label) {
         m_Seen = button.label;
-        m_TapAt = now + std::uniform_real_distribution<double>(button.minDelay, button.maxDelay)(random);
+        m_TapAt = now + Delay(button, random);
     }
     if (now < m_TapAt) return std::nullopt;
-    // A button that stays (still fading in, say) is tapped again a little later.
-    m_TapAt = now + std::uniform_real_distribution<double>(button.minDelay, button.maxDelay)(random);
-    return shown->second;
+    // A button that stays (still fading in, or an upgrade the coins buy again) is tapped again a little later.
+    m_TapAt = now + Delay(button, random);
+    const auto& places = shown->places;
+    return places[std::uniform_int_distribution<size_t>(0, places.size() - 1)(random)];
 }
 
 }  // namespace Corvane::Game

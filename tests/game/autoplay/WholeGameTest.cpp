@@ -1,42 +1,16 @@
 // The whole game headless, played by the bot or by a script, through the program's own entry point.
-#include "engine/app/Application.h"
-#include "engine/core/AppOptions.h"
-#include "tests/game/data/DataFolder.h"
+#include "tests/game/autoplay/GameRun.h"
 #include <filesystem>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace {
 
+using AutoplayTest::GameRun;
+using AutoplayTest::Play;
 using DataTest::TempFolder;
 
-struct GameRun {
-    int status;
-    std::string out, err;
-    std::string Hash() const {
-        const auto at = out.find("state-hash ");
-        return at == std::string::npos ? "" : out.substr(at + 11, 16);
-    }
-};
-
-GameRun Play(const TempFolder& data, std::vector<std::string> args) {
-    args.insert(args.begin(), {"volleyrun", "--headless", "--state-hash", "--log-level", "info", "--content-dir",
-                               VR_CONTENT_DIR, "--data-dir", data.path.string()});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = Engine::Main(static_cast<int>(argv.size()), argv.data());
-    GameRun run{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-    Engine::SetCurrentOptions({});
-    return run;
-}
-
-int SavedLevelIndex(const TempFolder& data) {
-    return nlohmann::json::parse(DataTest::ReadFile(data.path / "data.json")).at("m_CurrentLevelIndex").get<int>();
-}
+int SavedLevelIndex(const TempFolder& data) { return AutoplayTest::Saved(data).at("m_CurrentLevelIndex").get<int>(); }
 
 TEST(WholeGame, TheBotCompletesTheFirstLevelAndItsRecordingReplaysToTheSameState) {
     TempFolder played, replayed;
@@ -47,6 +21,10 @@ TEST(WholeGame, TheBotCompletesTheFirstLevelAndItsRecordingReplaysToTheSameState
     EXPECT_NE(bot.err.find("[Autoplay] level 1 completed"), std::string::npos) << bot.err;
     EXPECT_EQ(bot.err.find(" failed at "), std::string::npos) << bot.err;
     EXPECT_EQ(SavedLevelIndex(played), 1);
+    const nlohmann::json saved = AutoplayTest::Saved(played);
+    EXPECT_GT(saved["m_InGameCurrencies"]["m_Coin"]["m_Value"], 0);
+    EXPECT_EQ(saved["m_Currencies"]["m_Coin"], saved["m_InGameCurrencies"]["m_Coin"])
+        << "the quit after the last level counted comes after its coins are banked";
 
     const GameRun replay = Play(replayed, {"--input-script", recording, "--levels", "1", "--seconds", "120", "--seed", "3"});
     ASSERT_EQ(replay.status, 0) << replay.err;
