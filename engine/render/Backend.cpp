@@ -11,7 +11,9 @@ Backend* WindowBackend() { return g_Window; }
 void SetWindowBackend(Backend* backend) { g_Window = backend; }
 
 bool FramesAreDrawn() {
-    return g_Window || !Runtime::Exists() || Runtime::Get().options().recordHeadlessFrames;
+    if (!Runtime::Exists()) return true;
+    const Runtime& runtime = Runtime::Get();
+    return runtime.drawing() && (g_Window || runtime.options().recordHeadlessFrames);
 }
 
 }  // namespace Engine::Render
