@@ -12,9 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/WindowDriver.h"
-#include "engine/render/Backend.h"
+#include "engine/render/TextureFile.h"
 #include "engine/services/PersistentFile.h"
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -47,6 +46,18 @@ constexpr int kProgressNotSaved = 1;
 
 constexpr const char* kBootScene = "Boot";
 
+constexpr const char* kIconSprite = "icon.png";
+
+// A missing icon costs the desktop its picture, nothing else.
+void ShowIcon(Driver& driver) {
+    if (driver.headless()) return;
+    try {
+        driver.SetIcon(*Render::ReadSpriteFile(kIconSprite));
+    } catch (const std::runtime_error& e) {
+        Log::Warning(e.what());
+    }
+}
+
 // Null when a window was asked for and there is no display: the caller ends with status 2.
 std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
     if (!o.headless) {
@@ -57,22 +68,21 @@ std::unique_ptr<Driver> ChooseDriver(const AppOptions& o) {
                                  "or without a window (--headless)\n");
             return nullptr;
         }
-        if (auto window = CreateWindowDriver(WindowConfig{})) return window;
+        WindowConfig config;
+        config.paced = o.screenshot.empty();
+        if (auto window = CreateWindowDriver(config)) return window;
         std::fprintf(stderr, "volleyrun: the window could not be opened (%s); running headless\n",
                      WindowDriverError().c_str());
     }
     return std::make_unique<HeadlessDriver>(HeadlessAtRealTime(o));
 }
 
-// Whether the coming frame of `delta` seconds reaches the game time `at`.
-bool FrameReaches(float delta, double at) {
-    return Time::timeAsDouble() + std::min(delta, Time::maximumDeltaTime()) * Time::timeScale() + 1e-9 >= at;
-}
-
 bool TimeIsUp(const AppOptions& o) {
     if (o.frames && Time::frameCount() >= *o.frames) return true;
     return o.seconds && Time::unscaledTimeAsDouble() + 1e-9 >= *o.seconds;
 }
+
+constexpr double kDrawnBeforeShot = 0.5;
 
 // Runs frames until a limit, a quit request, a signal or the window closing; returns the exit status.
 int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
@@ -83,21 +93,21 @@ int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
         float delta = 0;
         if (!driver.BeginFrame(delta)) break;
         // A picture shows the same moment however slow the machine is.
-        if (wantShot) delta = 1.0f / 60;
+        if (wantShot) {
+            delta = 1.0f / 60;
+            // Only the last moments before the picture are drawn: the game runs the same either way,
+            // and a picture a minute into a level costs seconds instead of minutes.
+            runtime.SetDrawing(Time::timeAsDouble() + kDrawnBeforeShot >= shotTime);
+        }
         if (!driver.headless()) pause.Update(runtime, WindowFocusLost());
-        // Only the picture's own frame is drawn; a frame that reached the moment undrawn is followed by
-        // one that is.
-        const bool drawn = !wantShot || FrameReaches(delta, shotTime);
-        Render::HoldFrames(!drawn);
         runtime.Frame(delta);
-        if (wantShot && drawn && Time::timeAsDouble() + 1e-9 >= shotTime) {
+        if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
             const bool ok = driver.CaptureFrame(o.screenshot);
             driver.EndFrame();
             return ok ? 0 : 2;
         }
         driver.EndFrame();
     }
-    Render::HoldFrames(false);
     return 0;
 }
 
@@ -134,6 +144,7 @@ int Run(const AppOptions& o) {
     ro.headless = driver->headless();
     ro.recordHeadlessFrames = false;
     Runtime runtime(ro);
+    ShowIcon(*driver);
     if (!script.empty()) runtime.AddModule(std::make_unique<ScriptedInput>(std::move(script)));
 
     SceneManager::LoadScene(o.scene.empty() ? kBootScene : o.scene);

@@ -59,6 +59,9 @@ public:
     // While paused, game time stands still whatever the time scale; real time goes on.
     void SetPaused(bool paused) { m_Paused = paused; }
     bool paused() const { return m_Paused; }
+    // Frames still run every module but draw nothing while off (a picture taken later skips the rest).
+    void SetDrawing(bool drawing) { m_Drawing = drawing; }
+    bool drawing() const { return m_Drawing; }
     bool quitRequested() const { return m_QuitRequested; }
 
     template <class T>
@@ -122,6 +125,7 @@ private:
     uint64_t m_WaitSequence = 0;
     bool m_QuitRequested = false;
     bool m_Paused = false;
+    bool m_Drawing = true;
     bool m_Quitted = false;
 };
 

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Texture;
+
 // What runs the frame loop: a window with real time, or headless fixed steps.
 class Driver {
 public:
@@ -15,12 +17,16 @@ public:
     virtual bool headless() const = 0;
     // Saves the frame just rendered as a PNG; false (with the reason logged) when this driver cannot.
     virtual bool CaptureFrame(const std::string& path) = 0;
+    // The picture the desktop shows for the program; a driver without a window ignores it.
+    virtual void SetIcon(const Texture& /*rgba*/) {}
 };
 
 struct WindowConfig {
     int width = 540;
     int height = 960;
     std::string title = "Volley Run";
+    // Off when frames stand for fixed game time rather than the clock (pictures at a game time).
+    bool paced = true;
 };
 
 // The windowed driver lives with the renderer; it returns null when no window can be opened.

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Png.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GLDevice.h"
 #include "engine/platform/LowMemory.h"
 #include <SDL.h>
@@ -52,8 +53,9 @@ std::string ScreenshotPath() {
 
 class WindowDriver final : public Driver {
 public:
-    WindowDriver(SDL_Window* window, SDL_GLContext context, std::unique_ptr<Render::GLDevice> device)
-        : m_Window(window), m_Context(context), m_Device(std::move(device)), m_Last(SDL_GetPerformanceCounter()) {
+    WindowDriver(SDL_Window* window, SDL_GLContext context, std::unique_ptr<Render::GLDevice> device, bool paced)
+        : m_Window(window), m_Context(context), m_Device(std::move(device)), m_Last(SDL_GetPerformanceCounter()),
+          m_Paced(paced) {
         Render::SetWindowBackend(m_Device.get());
         g_FocusLost = false;
         UpdateScreen();
@@ -70,6 +72,7 @@ public:
     void EndFrame() override;
     bool headless() const override { return false; }
     bool CaptureFrame(const std::string& path) override;
+    void SetIcon(const Texture& rgba) override;
 
 private:
     void Handle(const SDL_Event& e);
@@ -86,6 +89,7 @@ private:
     SDL_GLContext m_Context;
     std::unique_ptr<Render::GLDevice> m_Device;
     uint64_t m_Last;
+    bool m_Paced;
     bool m_First = true;
     bool m_Quit = false;
     bool m_ShotRequested = false;
@@ -116,6 +120,7 @@ void WindowDriver::EndFrame() {
         CaptureFrame(ScreenshotPath());
     }
     SDL_GL_SwapWindow(m_Window);
+    if (!m_Paced) return;
     // Vsync may pace the swap already, or at another rate than the game asks for.
     const double now =
         static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -127,6 +132,19 @@ bool WindowDriver::CaptureFrame(const std::string& path) {
     int width = 0, height = 0;
     const std::vector<uint8_t> pixels = m_Device->ReadPixels(width, height);
     return Render::WritePng(path, width, height, pixels);
+}
+
+void WindowDriver::SetIcon(const Texture& rgba) {
+    if (rgba.format() != TextureFormat::RGBA8) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.pixels().data()),
+                                                              rgba.width(), rgba.height(), 32, rgba.width() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Warning(std::string("window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_Window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void WindowDriver::Handle(const SDL_Event& e) {
@@ -278,9 +296,9 @@ std::unique_ptr<Driver> CreateWindowDriver(const WindowConfig& config) {
     }
     SDL_GL_MakeCurrent(window, context);
     // Without vsync support the loop simply runs unpaced.
-    if (SDL_GL_SetSwapInterval(1) != 0) Log::Info(std::string("no vsync: ") + SDL_GetError());
+    if (SDL_GL_SetSwapInterval(config.paced ? 1 : 0) != 0) Log::Info(std::string("no vsync: ") + SDL_GetError());
     try {
-        return std::make_unique<WindowDriver>(window, context, std::make_unique<Render::GLDevice>());
+        return std::make_unique<WindowDriver>(window, context, std::make_unique<Render::GLDevice>(), config.paced);
     } catch (const std::runtime_error& e) {
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);

@@ -23,7 +23,5 @@ Backend* WindowBackend();
 void SetWindowBackend(Backend* backend);
 // Whether this frame's draw data has a taker: the window's device, or a null backend that records.
 bool FramesAreDrawn();
-// Held frames run without being drawn, window or not.
-void HoldFrames(bool held);
 
 }  // namespace Engine::Render

@@ -66,6 +66,7 @@ FrameConstants MakeConstants(const Camera& camera, Vec2 targetSize, const Render
     k.lightIntensity = settings.light.intensity;
     k.fog = settings.fog;
     k.sky = settings.sky;
+    k.rim = settings.rim;
     k.clear = camera.clearFlags();
     k.background = camera.backgroundColor();
     return k;

@@ -25,6 +25,7 @@ struct FrameConstants {
     float lightIntensity = 1;
     FogSettings fog;
     SkySettings sky;
+    RimSettings rim;
     CameraClear clear = CameraClear::Sky;
     Color background;
 };

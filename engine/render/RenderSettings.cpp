@@ -20,6 +20,12 @@ void SkySettings::Reflect(Reflector& r) {
     r.Field("bottomColor", bottomColor);
 }
 
+void RimSettings::Reflect(Reflector& r) {
+    r.Field("color", color);
+    r.Field("strength", strength);
+    r.Field("power", power);
+}
+
 void DirectionalLightSettings::Reflect(Reflector& r) {
     r.Field("rotation", rotation);
     r.Field("color", color);
@@ -31,6 +37,7 @@ void RenderSettings::Reflect(Reflector& r) {
     r.Field("light", light);
     r.Field("fog", fog);
     r.Field("sky", sky);
+    r.Field("rim", rim);
 }
 
 RenderSettings& RenderSettings::Of(Scene& scene) { return scene.Extension<RenderSettings>(); }

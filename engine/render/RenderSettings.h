@@ -34,6 +34,16 @@ struct SkySettings {
     bool operator==(const SkySettings&) const = default;
 };
 
+// A light from behind every lit surface, strongest where it turns away from the camera, so shapes
+// read against a ground of their own brightness. Off at strength 0.
+struct RimSettings {
+    Color color = Color::White();
+    float strength = 0;
+    float power = 3;
+    void Reflect(Reflector& r);
+    bool operator==(const RimSettings&) const = default;
+};
+
 struct DirectionalLightSettings {
     // Euler degrees; the light shines along the rotated forward axis.
     Vec3 rotation{50, -30, 0};
@@ -49,6 +59,7 @@ struct RenderSettings {
     DirectionalLightSettings light;
     FogSettings fog;
     SkySettings sky;
+    RimSettings rim;
     void Reflect(Reflector& r);
 
     static RenderSettings& Of(Scene& scene);

@@ -3,6 +3,9 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIMesh.h"
 #include <algorithm>
 #include <cmath>
@@ -53,10 +56,25 @@ void UiParticleEmitter::Stop() {
 
 void UiParticleEmitter::Clear() { m_Particles.clear(); }
 
+namespace {
+bool OnCanvas(const GameObject& go) { return go.GetComponentInParent<Canvas>() != nullptr; }
+}  // namespace
+
+// A scene object followed from a canvas (a picked-up coin) starts its particles where the main camera
+// shows it, not at its world coordinates read as canvas pixels.
+Vec3 UiParticleEmitter::ConstraintPoint(const Transform& c) const {
+    if (!OnCanvas(*gameObject()) || OnCanvas(*c.gameObject())) return c.position();
+    const Camera* camera = Camera::main();
+    if (!camera) return c.position();
+    const Vec3 screen = camera->WorldToScreenPoint(c.position());
+    const Vec2 canvas = ScreenToWorld({screen.x, screen.y});
+    return {canvas.x, canvas.y, 0};
+}
+
 Vec2 UiParticleEmitter::Origin() const {
     const Transform* c = constraint.Get();
     if (!c) return {0, 0};
-    const Vec3 local = transform()->InverseTransformPoint(c->position());
+    const Vec3 local = transform()->InverseTransformPoint(ConstraintPoint(*c));
     return {local.x, local.y};
 }
 

@@ -62,6 +62,7 @@ public:
 
 private:
     Vec2 Origin() const;
+    Vec3 ConstraintPoint(const Transform& c) const;
     void Emit(int n);
 
     std::vector<Particle> m_Particles;

@@ -289,6 +289,7 @@ void GLDevice::DrawBatches(const CameraPass& pass, BatchIterator first, BatchIte
         lit->Set("uLightDirection", k.lightDirection);
         lit->Set("uLightColor", Rgb(k.lightColor) * k.lightIntensity);
         lit->Set("uAmbient", Rgb(k.ambient));
+        lit->Set("uRim", Vec4(Rgb(k.rim.color) * k.rim.strength, std::max(k.rim.power, 0.1f)));
         lit->Set("uAlbedo", 0);
     }
     m_UnlitDetail->Use();

@@ -80,6 +80,7 @@ flat in vec4 vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec4 uRim;
 #else
 in float vDistance;
 #endif
@@ -97,7 +98,8 @@ void main() {
     vec3 halfway = normalize(toLight + vToEye / max(distance, 1e-4));
     float gloss = clamp(vEmission.a, 0.0, 1.0);
     float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), mix(4.0, 128.0, gloss)) * gloss * 0.5 : 0.0;
-    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * specular + vEmission.rgb;
+    float rim = pow(1.0 - clamp(dot(n, vToEye / max(distance, 1e-4)), 0.0, 1.0), uRim.a);
+    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * specular + vEmission.rgb + uRim.rgb * rim;
 #else
     float distance = vDistance;
     vec3 color = base.rgb;

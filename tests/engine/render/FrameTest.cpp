@@ -1,5 +1,6 @@
 #include "RenderScene.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderSettings.h"
@@ -43,6 +44,9 @@ TEST(FrameConstants, CarryTheSceneFilesLightFogAndSky) {
     EXPECT_FLOAT_EQ(k.fog.end, 50);
     EXPECT_EQ(k.sky.mode, Engine::SkyMode::SolidColor);
     EXPECT_EQ(k.sky.color, (Color{0.9f, 0.1f, 0.2f, 1}));
+    EXPECT_EQ(k.rim.color, (Color{0.2f, 0.9f, 1, 1}));
+    EXPECT_FLOAT_EQ(k.rim.strength, 0.5f);
+    EXPECT_FLOAT_EQ(k.rim.power, 4);
     ExpectNear(k.cameraPosition, {0, 1, -10});
     EXPECT_EQ(k.targetSize, Engine::Vec2(1080, 1920));
     Camera* camera = Camera::main();
@@ -64,6 +68,22 @@ TEST(FrameConstants, FollowTheActiveScene) {
     EXPECT_EQ(k.sky.mode, Engine::SkyMode::Gradient);
     EXPECT_EQ(k.sky.topColor, (Color{0, 0, 1, 1}));
     EXPECT_EQ(k.sky.bottomColor, Color::White());
+    EXPECT_FLOAT_EQ(k.rim.strength, 0) << "a scene that names no rim light has none";
+}
+
+TEST(FrameRecord, FramesRunUndrawnWhileDrawingIsOff) {
+    ::Test::Harness h(::Test::FixtureDir("render"));
+    Engine::SceneManager::LoadScene("Lit");
+    h.Step();
+    const uint64_t drawn = ::Test::LastFrame().frame;
+    Engine::Runtime::Get().SetDrawing(false);
+    h.Step();
+    h.Step();
+    EXPECT_EQ(::Test::LastFrame().frame, drawn);
+    Engine::Runtime::Get().SetDrawing(true);
+    h.Step();
+    EXPECT_EQ(::Test::LastFrame().frame, drawn + 3) << "the frame count went on while nothing was drawn";
+    EXPECT_NE(Pass("Camera").Find("Box"), nullptr);
 }
 
 TEST(FrameConstants, AMalformedSectionIsAContentErrorNamingTheField) {

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiParticleEmitter.h"
 #include "tests/engine/ui/UiBuilder.h"
 #include "tests/harness/Harness.h"
@@ -110,6 +111,35 @@ TEST(UiParticleEmitter, EmitsFromTheConstraintAndFollowsIt) {
     const Vec2 followed = emitter->PositionOf(emitter->particles()[0]);
     EXPECT_FLOAT_EQ(followed.x, 500.0f);
     EXPECT_FLOAT_EQ(followed.y, 100.0f);
+}
+
+TEST(UiParticleEmitter, FromACanvasASceneObjectIsFollowedWhereTheCameraShowsIt) {
+    ::Test::Harness h;
+    GameObject* eye = GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    GameObject* canvas = ::Test::MakeCanvas();
+    UiParticleEmitter* emitter = ::Test::MakeRect(canvas, "Burst")->AddComponent<UiParticleEmitter>();
+    emitter->count = 1;
+    emitter->startSpeedMin = emitter->startSpeedMax = 0;
+    emitter->gravity = {0, 0};
+    emitter->followConstraint = true;
+    GameObject* coin = GameObject::Create("Coin");
+    coin->transform()->SetPosition({2, 1, 5});
+    emitter->constraint = coin->transform();
+    h.Step();
+    emitter->Play();
+    h.Step();
+
+    const Engine::Vec3 screen = camera->WorldToScreenPoint(coin->transform()->position());
+    const Engine::Vec3 expected = emitter->transform()->InverseTransformPoint(
+        Engine::Vec3(Engine::ScreenToWorld({screen.x, screen.y}), 0));
+    const Vec2 at = emitter->PositionOf(emitter->particles()[0]);
+    EXPECT_NEAR(at.x, expected.x, 1e-3f);
+    EXPECT_NEAR(at.y, expected.y, 1e-3f);
+    EXPECT_GT(at.x, 10.0f) << "right of the screen's middle, not at the coin's x read as pixels";
+    EXPECT_GT(at.y, 10.0f) << "above the middle";
 }
 
 TEST(UiParticleEmitter, DrawsOneQuadPerParticleInItsColourOverLife) {

@@ -14,7 +14,11 @@ bool Shirt(Rgb c) { return c.b > 170 && c.b > c.r + 110 && c.g > c.r + 40; }
 bool Cap(Rgb c) { return c.r > 190 && c.g > 60 && c.g < 170 && c.b < 90; }
 bool Skin(Rgb c) { return c.r > 190 && c.g > 130 && c.g < 210 && c.b > 90 && c.b < 180 && c.r > c.b + 50; }
 bool Hair(Rgb c) { return c.r < 120 && c.r > c.b + 15 && c.g < 90; }
-bool Road(Rgb c) { return c.r > 170 && c.g > 170 && c.b > 190; }
+// The first level's slate-blue road, or one of its white lane stripes.
+bool Road(Rgb c) {
+    const bool slate = c.r > 90 && c.r < 190 && c.b > c.r + 30 && c.b > c.g + 15;
+    return slate || (c.r > 200 && c.g > 200 && c.b > 200);
+}
 
 TEST(RunnerPicture, SecondsAfterTheTapTheRunnerRunsOnTheRoadSeenFromBehind) {
     if (!::Test::CanShootPictures())

@@ -13,8 +13,8 @@ namespace {
 
 using ::Test::Rgb;
 
-// The glowing orange trail behind each bullet.
-bool Trail(Rgb c) { return ::Test::Near(c, {249, 175, 120}, 22); }
+// The glowing orange trail behind each bullet, over the road's sand.
+bool Trail(Rgb c) { return c.r > 215 && c.r > c.b + 140; }
 
 // Separate stretches of trail along one row.
 int TrailsAcross(const ::Test::Picture& picture, int y, int x0, int x1) {
