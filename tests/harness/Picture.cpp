@@ -51,9 +51,10 @@ bool Shoot(const std::string& arguments, double seconds, const std::filesystem::
     const auto logFile = dir / "log.txt";
     // The system's GL and D-Bus libraries keep a few allocations until exit; they are not ours.
     // xvfb-run -a picks its display number racily, so pictures taken by parallel tests queue on a lock.
+    // One seed: particles and the game's random draws must not change the picture from run to run.
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 flock '" + VirtualDisplayLock() + "' xvfb-run -a '" +
                                 std::string(VR_PROGRAM) + "' " + arguments + " --screenshot '" + png.string() +
-                                "' --at-seconds " + std::to_string(seconds) + " --log-level warning --data-dir '" +
+                                "' --at-seconds " + std::to_string(seconds) + " --seed 1 --log-level warning --data-dir '" +
                                 dir.string() + "' > '" + logFile.string() + "' 2>&1";
     const bool ok = std::system(command.c_str()) == 0;
     std::ifstream in(logFile);
