@@ -18,7 +18,6 @@
 #include "game/track/GateFlight.h"
 #include "game/track/GateLock.h"
 #include "game/track/GateTexts.h"
-#include "game/track/ObstacleGateLock.h"
 #include "game/track/WeaponBuffBackTapToPlay.h"
 #include "game/track/WeaponRing.h"
 #include <algorithm>
@@ -180,17 +179,11 @@ void GateBuff::IncreaseValue() {
     UpdateGateElements();
 }
 
-void GateBuff::GateObstacleSetup() {
-    Interactable* lock = m_LockObstacle.Get();
-    if (!GateLock::Prepare(lock, m_UseLockObstacle, m_LockObstacleHitCount)) return;
-    if (auto* plates = dynamic_cast<ObstacleGateLock*>(lock)) plates->Customize();
-}
+void GateBuff::GateObstacleSetup() { GateLock::Prepare(m_LockObstacle.Get(), m_UseLockObstacle, m_LockObstacleHitCount); }
 
 void GateBuff::UnlockGate() { m_UseLockObstacle = false; }
 
-void GateBuff::SetLockObject() {
-    if (m_LockObstacle) m_LockObstacle->gameObject()->SetActive(m_UseLockObstacle);
-}
+void GateBuff::SetLockObject() { GateLock::Show(m_LockObstacle.Get(), m_UseLockObstacle); }
 
 // A second contact would take the gate twice.
 void GateBuff::OnInteraction(Engine::Collider& other) {

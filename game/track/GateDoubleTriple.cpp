@@ -16,7 +16,6 @@
 #include "game/track/GateLock.h"
 #include "game/track/GateQuestion.h"
 #include "game/shooting/ShooterLookup.h"
-#include "game/track/ObstacleGateLock.h"
 
 namespace Corvane::Game {
 
@@ -56,13 +55,10 @@ void GateDoubleTriple::OnValidate() {
 }
 
 void GateDoubleTriple::GateObstacleSetup() {
-    if (!GateLock::Prepare(m_LockObstacle.Get(), m_UseLockObstacle, m_LockObstacleHitCount)) return;
-    if (auto* lock = dynamic_cast<ObstacleGateLock*>(m_LockObstacle.Get())) lock->Customize();
+    GateLock::Prepare(m_LockObstacle.Get(), m_UseLockObstacle, m_LockObstacleHitCount);
 }
 
-void GateDoubleTriple::SetLockObject() {
-    if (m_LockObstacle) m_LockObstacle->gameObject()->SetActive(m_UseLockObstacle);
-}
+void GateDoubleTriple::SetLockObject() { GateLock::Show(m_LockObstacle.Get(), m_UseLockObstacle); }
 
 namespace {
 void Show(Engine::GameObject* go, bool value) {

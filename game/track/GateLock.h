@@ -10,8 +10,10 @@ class Interactable;
 class GateLock {
 public:
     // At play start: the lock is shown exactly when it is used, and a shown lock takes `hitCount`
-    // hits. True when the lock is shown, so the caller then lets it fit its plates to the count.
+    // hits and fits its plates to the count. True when the lock is shown.
     static bool Prepare(Interactable* lock, bool useLock, int32_t hitCount);
+    // The lock shown exactly when it is used.
+    static void Show(Interactable* lock, bool useLock);
     // While the designer edits the gate: the same visibility, and the lock counts hits.
     static void Validate(Interactable* lock, bool useLock, int32_t hitCount);
 };

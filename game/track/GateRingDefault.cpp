@@ -19,7 +19,6 @@
 #include "game/track/GateLock.h"
 #include "game/track/GateQuestion.h"
 #include "game/track/GateTexts.h"
-#include "game/track/ObstacleGateLock.h"
 #include "game/track/RingSlots.h"
 #include <cmath>
 
@@ -156,14 +155,12 @@ void GateRingDefault::IncreaseValue() {
 }
 
 void GateRingDefault::GateObstacleSetup() {
-    Interactable* lock = m_LockObstacle.Get();
-    if (!GateLock::Prepare(lock, m_UseLockObstacle, m_LockObstacleHitCount)) return;
-    if (auto* plates = dynamic_cast<ObstacleGateLock*>(lock)) plates->Customize();
+    GateLock::Prepare(m_LockObstacle.Get(), m_UseLockObstacle, m_LockObstacleHitCount);
 }
 
 void GateRingDefault::UnlockGate() { m_UseLockObstacle = false; }
 
-void GateRingDefault::SetLockObject() { Show(m_LockObstacle ? m_LockObstacle->gameObject() : nullptr, m_UseLockObstacle); }
+void GateRingDefault::SetLockObject() { GateLock::Show(m_LockObstacle.Get(), m_UseLockObstacle); }
 
 void GateRingDefault::BreakGate() {
     GateBreaking::Break(GetComponent<Engine::BoxCollider>(), m_GateRing ? m_GateRing->gameObject() : nullptr,
