@@ -7,6 +7,7 @@
 #include "game/game_flow/GameManager.h"
 #include "game/runner/HorizontalMovementSystem.h"
 #include "game/runner/Runner.h"
+#include "game/shooting/RunnerShooterController.h"
 #include <algorithm>
 #include <cmath>
 
@@ -47,9 +48,11 @@ void AutoplayBot::PollInput() {
 }
 
 void AutoplayBot::Play(Runner& runner, HorizontalMovementSystem& steering) {
-    if (m_Frame++ % kPlanEvery == 0) {
+    if (const double now = Engine::Time::timeAsDouble(); now >= m_NextLook) {
+        m_NextLook = now + kLookEvery;
         const Engine::SplineFollower& follower = *runner.m_SplineController;
-        const auto ahead = m_Track.Look(*follower.path(), follower.distance());
+        const RunnerShooterController* shooter = runner.m_RunnerShooterController.Get();
+        const auto ahead = m_Track.Look(*follower.path(), follower.distance(), shooter ? shooter->m_ShootData : ShootData{}, now);
         const float noise = std::uniform_real_distribution<float>(-kAimNoise, kAimNoise)(m_Random);
         const Engine::Vec2 limits = HorizontalMovementSystem::m_HorizontalLimits();
         m_Aim = std::clamp(ChooseLateral(ahead, m_Aim, limits) + noise, limits.x, limits.y);

@@ -18,7 +18,8 @@ class HorizontalMovementSystem;
 class AutoplayBot final : public Engine::Module {
 public:
     static constexpr int kOrder = 300;
-    static constexpr int kPlanEvery = 6;  // frames between looks down the track
+    // Seconds between looks down the track, about a person's reaction time; the drag holds between.
+    static constexpr double kLookEvery = 0.1;
 
     AutoplayBot();
     explicit AutoplayBot(bool active);
@@ -35,7 +36,7 @@ private:
     TrackAhead m_Track;
     Engine::Ref<Runner> m_Runner;
     float m_Aim = 0;
-    int m_Frame = 0;
+    double m_NextLook = 0;
     int m_IdleFrames = 0;
 };
 

@@ -1,18 +1,28 @@
 #include "game/autoplay/ScreenTapper.h"
 #include "engine/input/InputScript.h"
 #include "game/autoplay/UpgradeShelf.h"
+#include "game/core/FindObjectOfType.h"
+#include "game/ui/ChanceMeter.h"
 #include <vector>
 
 namespace Corvane::Game {
 
 namespace {
+// The chance meter's claim stops the swinging indicator; once it stands there is nothing left to
+// claim, however long the button stays, and a tap before it swings is lost.
+bool MeterSwings() {
+    const UI::ChanceMeter* meter = Core::Utilities::FindObjectOfType<UI::ChanceMeter>();
+    return meter && meter->m_IsWorking;
+}
+
 struct Button {
     const char* label;
     double minDelay, maxDelay;  // seconds between seeing the button and tapping it
+    bool (*offered)() = nullptr;  // when shown, whether tapping it still does anything
 };
 // In order of preference where two show at once.
 constexpr Button kButtons[] = {
-    {"TAP TO PLAY", 0.2, 0.6}, {"RESTART", 0.2, 0.6}, {"CLAIM", 0.3, 2.5}, {"NEXT", 0.2, 0.6}};
+    {"TAP TO PLAY", 0.2, 0.6}, {"RESTART", 0.2, 0.6}, {"CLAIM", 0.3, 2.5, MeterSwings}, {"NEXT", 0.2, 0.6}};
 const Button& kTapToPlay = kButtons[0];
 // Before the run starts, the coins go on upgrades while they buy one.
 constexpr Button kUpgrade{"an upgrade", 0.3, 0.9};
@@ -28,7 +38,7 @@ std::optional<Offer> Shown() {
         Engine::ScriptTarget target;
         target.text = b.label;
         const auto at = Engine::LocateTarget(target);
-        if (!at) continue;
+        if (!at || (b.offered && !b.offered())) continue;
         if (&b == &kTapToPlay)
             if (auto upgrades = AffordableUpgrades(); !upgrades.empty()) return Offer{&kUpgrade, std::move(upgrades)};
         return Offer{&b, {*at}};

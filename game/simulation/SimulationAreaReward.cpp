@@ -48,6 +48,11 @@ void SimulationAreaReward::SetOpen(bool value) {
     if (auto* box = GetComponent<Engine::BoxCollider>()) box->SetEnabled(value);
 }
 
+bool SimulationAreaReward::IsOpen() const {
+    const auto* box = GetComponent<Engine::BoxCollider>();
+    return box && box->enabled();
+}
+
 // Two gates entered in the same physics step would both hear the runner; the first one taken wins.
 void SimulationAreaReward::OnInteraction(Engine::Collider& other) {
     SimulationArea* area = m_SimArea.Get();

@@ -28,6 +28,7 @@ public:
 
     // The gate's own trigger volume: the runner can pass it only while it is on.
     void SetOpen(bool value);
+    bool IsOpen() const;
     void CheckReward();
     void RewardCapacity(int32_t value);
     void RewardFireRate(float value);

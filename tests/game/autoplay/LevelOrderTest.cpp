@@ -40,6 +40,11 @@ TEST_P(LevelOrder, TheBotCompletesTheLevelASaveStandsAtWithinItsBudget) {
     EXPECT_NE(run.err.find(completed), std::string::npos) << level << " not completed within " << budget << " s";
     EXPECT_EQ(run.err.find(" failed at "), std::string::npos) << run.err.substr(run.err.find(" failed at "), 80);
     EXPECT_EQ(AutoplayTest::Saved(data)["m_CurrentLevelIndex"], index + 1);
+    // Every tap on the chance meter's CLAIM is reported; the bot claims the payout once.
+    int claims = 0;
+    for (const nlohmann::json& call : AutoplayTest::AnalyticsCalls(data))
+        claims += call["kind"] == "event" && call["name"] == "btn_rewardcalim_tapped";
+    EXPECT_EQ(claims, 1) << level;
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeGame, LevelOrder, testing::Range(0, 10), [](const auto& info) { return LevelName(info.param); });
