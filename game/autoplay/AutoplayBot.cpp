@@ -52,7 +52,8 @@ void AutoplayBot::Play(Runner& runner, HorizontalMovementSystem& steering) {
         m_NextLook = now + kLookEvery;
         const Engine::SplineFollower& follower = *runner.m_SplineController;
         const RunnerShooterController* shooter = runner.m_RunnerShooterController.Get();
-        const auto ahead = m_Track.Look(*follower.path(), follower.distance(), shooter ? shooter->m_ShootData : ShootData{}, now);
+        const ShootData shot = shooter ? shooter->m_ShootData : ShootData{};
+        const auto ahead = m_Track.Look(*follower.path(), follower.distance(), shot, now);
         const float noise = std::uniform_real_distribution<float>(-kAimNoise, kAimNoise)(m_Random);
         const Engine::Vec2 limits = HorizontalMovementSystem::m_HorizontalLimits();
         m_Aim = std::clamp(ChooseLateral(ahead, m_Aim, limits) + noise, limits.x, limits.y);

@@ -8,7 +8,8 @@ namespace Corvane::Game {
 
 // Taps through the screens as a player does: the button a screen offers, after a moment of looking;
 // before a run, the upgrades the coins buy, one at a time and chosen by the seed;
-// the chance meter's CLAIM at a moment drawn from the seed, so where the meter stops varies by seed.
+// the chance meter's CLAIM once while the meter swings, at a moment drawn from the seed, so
+// where the meter stops varies by seed.
 class ScreenTapper {
 public:
     // Where to tap this frame, if anywhere.

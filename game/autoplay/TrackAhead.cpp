@@ -37,7 +37,8 @@ void TrackAhead::Gather(const Engine::SplinePath& path) {
     m_Path = KeyOf(path);
     std::vector<Interactable*> found;
     if (const Engine::Scene* level = Engine::SceneManager::GetActiveScene())
-        for (Engine::GameObject* root : level->rootObjects()) Core::Utilities::Detail::CollectInTree<Interactable>(*root, found);
+        for (Engine::GameObject* root : level->rootObjects())
+            Core::Utilities::Detail::CollectInTree<Interactable>(*root, found);
     m_Known.clear();
     for (Interactable* object : found)
         if (const Known& known = Remembered(*object, path); known.kind != TrackKind::Ignored) m_Known.push_back(known);

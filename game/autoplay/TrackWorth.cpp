@@ -19,7 +19,7 @@ namespace Corvane::Game {
 
 namespace {
 
-constexpr float kLocked = 0.3f;    // worth shooting its lock away, not worth a detour
+constexpr float kShootAt = 0.3f;   // worth lining up to shoot at (a lock, a bar to fill), not a detour
 constexpr float kUnknown = 0.5f;   // a question gate hides its value until shot
 constexpr float kGate = 1.5f;
 constexpr float kBlock = 5;        // while it holds layers nothing else in the area pays as much
@@ -30,19 +30,19 @@ float ValueWorth(float value) { return value > 0 ? 1 + value * 0.1f : -1; }
 bool Widens(int32_t spread, int32_t widest) { return spread < widest; }
 
 float RingWorth(const GateRingDefault& gate) {
-    if (gate.m_UseLockObstacle) return kLocked;
+    if (gate.m_UseLockObstacle) return kShootAt;
     return gate.m_IsQuestionGate ? kUnknown : ValueWorth(gate.m_Value);
 }
 
 float SpreadWorth(const GateDoubleTriple& gate, const ShootData& shot) {
-    if (gate.m_UseLockObstacle) return kLocked;
+    if (gate.m_UseLockObstacle) return kShootAt;
     if (gate.m_IsQuestionGate) return kUnknown;
     return Widens(shot.m_Spread, gate.m_GateType == DoubleOrTriple::Triple ? 3 : 2) ? kGate : 0;
 }
 
 float BuffWorth(const GateBuff& gate, const ShootData& shot) {
-    if (gate.m_UseLockObstacle) return kLocked;
-    return static_cast<float>(gate.m_CurrentLevel) > shot.m_Buff ? kGate : kLocked;
+    if (gate.m_UseLockObstacle) return kShootAt;
+    return static_cast<float>(gate.m_CurrentLevel) > shot.m_Buff ? kGate : kShootAt;
 }
 
 // Whether the reward would change anything on this run.
@@ -98,7 +98,7 @@ float WorthOf(TrackKind kind, const Interactable& object, const ShootData& shot)
     switch (kind) {
         case TrackKind::Ignored: return 0;
         case TrackKind::ValueGate: return ValueWorth(As<GateDefault>(object).m_Value);
-        case TrackKind::Gate: return As<Gate>(object).m_UseLockObstacle ? kLocked : kGate;
+        case TrackKind::Gate: return As<Gate>(object).m_UseLockObstacle ? kShootAt : kGate;
         case TrackKind::RingGate: return RingWorth(As<GateRingDefault>(object));
         case TrackKind::RingClone: return ValueWorth(As<GateRingClone>(object).m_Value);
         case TrackKind::BuffGate: return BuffWorth(As<GateBuff>(object), shot);

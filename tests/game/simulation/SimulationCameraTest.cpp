@@ -33,7 +33,8 @@ TEST(SimulationCamera, TheAreasCameraShowsWhileTheRunnerIsInTheAreaAndTheRunners
     const Engine::SplinePath& path = *follower.path();
     auto* area = Corvane::Core::Utilities::FindObjectOfType<SimulationArea>();
     ASSERT_NE(area, nullptr);
-    const float block = path.Nearest(area->gameObject()->GetComponentInChildren<SimulationCollectible>()->transform()->position()).distance;
+    const auto* blockObject = area->gameObject()->GetComponentInChildren<SimulationCollectible>();
+    const float block = path.Nearest(blockObject->transform()->position()).distance;
     const float gates = path.Nearest(area->m_Rewards.front()->transform()->position()).distance;
     auto live = [] { return Engine::CameraBrain::Live().front()->liveCamera(); };
     auto inArea = [&] { return live() && live()->gameObject()->transform()->IsChildOf(area->transform()); };
