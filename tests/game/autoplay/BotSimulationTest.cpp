@@ -1,4 +1,4 @@
-// The bot in the seventh level's simulation area: it shoots the block apart and takes the best reward
+// The bot in the simulation area of the seventh to ninth levels: it shoots the block apart and takes the best reward
 // the gauge opened, steering only with its finger.
 #include "engine/spline/SplineFollower.h"
 #include "engine/spline/SplinePath.h"
@@ -13,15 +13,19 @@
 #include "tests/game/game_flow/BootRun.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
 using namespace Corvane::Game;
 using Corvane::Core::Utilities::FindObjectOfType;
 
-TEST(BotSimulation, TheBotShootsTheBlockApartAndTakesTheBestRewardTheGaugeOpened) {
+// Each of the levels that hold the area, from a little before its block.
+class BotSimulation : public testing::TestWithParam<int> {};
+
+TEST_P(BotSimulation, TheBotShootsTheBlockApartAndTakesTheBestRewardTheGaugeOpened) {
     FlowTest::BootRun run;
-    DataTest::WriteFile(run.data.path / "data.json", R"({"m_CurrentLevelIndex": 6})");
+    DataTest::WriteFile(run.data.path / "data.json", R"({"m_CurrentLevelIndex": )" + std::to_string(GetParam()) + "}");
     run.h.runtime().AddModule(std::make_unique<AutoplayBot>(true));
     ASSERT_TRUE(run.StepUntilHeard("PlayStart", 1200));
     Runner& runner = *Corvane::Managers::LevelManager::Instance()->m_Runner;
@@ -46,5 +50,8 @@ TEST(BotSimulation, TheBotShootsTheBlockApartAndTakesTheBestRewardTheGaugeOpened
     const SimulationAreaReward& best = *area->m_Rewards[static_cast<size_t>(area->m_WhichRewardsOpen - 1)];
     EXPECT_EQ(best.m_State, Interactable::State::Interacted) << "the last gate opened is the one taken";
 }
+
+INSTANTIATE_TEST_SUITE_P(AreaLevels, BotSimulation, testing::Values(6, 7, 8),
+                         [](const auto& info) { return "Level0" + std::to_string(info.param + 1); });
 
 }  // namespace
