@@ -7,6 +7,7 @@
 #include "game/track/ModuleDamageable.h"
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace Corvane::Game {
 
@@ -29,7 +30,8 @@ void HitNumber::Reflect(Engine::Reflector& r) { r.Field("m_Label", m_Label); }
 void HitNumber::OnEnable() {
     m_Owner = gameObject()->GetComponentInParent<Interactable>();
     if (Interactable* owner = m_Owner.Get()) owner->OnDamageAction.Add(this, [this](float) { m_Hit = true; });
-    m_Seen = Shown();
+    m_SeenText = m_Label ? m_Label->text() : std::string();
+    m_SeenHealth = Health();
     m_Hit = false;
 }
 
@@ -37,8 +39,7 @@ void HitNumber::OnDisable() {
     if (Interactable* owner = m_Owner.Get()) owner->OnDamageAction.RemoveLast(this);
 }
 
-std::optional<float> HitNumber::Shown() const {
-    if (const Engine::TextLabel* label = m_Label.Get()) return NumberIn(label->text());
+std::optional<float> HitNumber::Health() const {
     const Interactable* owner = m_Owner.Get();
     const ModuleDamageable* health = owner ? owner->m_ModuleDamageable.Get() : nullptr;
     if (!health || health->m_HealhType == ModuleDamageable::HealthType::Infinity) return std::nullopt;
@@ -47,11 +48,23 @@ std::optional<float> HitNumber::Shown() const {
 
 // Compared once the frame's hits have all landed, whichever order the owner's listeners ran in.
 void HitNumber::LateUpdate() {
-    const std::optional<float> now = Shown();
+    const bool hit = std::exchange(m_Hit, false);
+    if (const Engine::TextLabel* label = m_Label.Get()) {
+        if (label->text() == m_SeenText) return;
+        const std::optional<float> before = NumberIn(m_SeenText);
+        m_SeenText = label->text();
+        if (hit) PopChange(before, NumberIn(m_SeenText));
+        return;
+    }
+    const std::optional<float> now = Health();
+    if (now == m_SeenHealth) return;
+    const std::optional<float> before = std::exchange(m_SeenHealth, now);
+    if (hit) PopChange(before, now);
+}
+
+void HitNumber::PopChange(std::optional<float> before, std::optional<float> after) const {
     Feedbacks::NumberPops* pops = Feedbacks::NumberPops::Instance();
-    if (m_Hit && now && m_Seen && *now != *m_Seen && pops) pops->Pop(m_Owner->m_LastHitPoint, *now - *m_Seen);
-    m_Seen = now;
-    m_Hit = false;
+    if (before && after && pops) pops->Pop(m_Owner->m_LastHitPoint, *after - *before);
 }
 
 }  // namespace Corvane::Game

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include <optional>
+#include <string>
 
 namespace Engine {
 class TextLabel;
@@ -25,10 +26,13 @@ public:
     Engine::Ref<Engine::TextLabel> m_Label;
 
 private:
-    std::optional<float> Shown() const;
+    // What the object shows now; the label's text is kept as it is, read as a number only on a change.
+    std::optional<float> Health() const;
+    void PopChange(std::optional<float> before, std::optional<float> after) const;
 
     Engine::Ref<Interactable> m_Owner;
-    std::optional<float> m_Seen;
+    std::string m_SeenText;
+    std::optional<float> m_SeenHealth;
     bool m_Hit = false;
 };
 
