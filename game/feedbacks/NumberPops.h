@@ -30,8 +30,8 @@ public:
     float m_Rise = 1.4f;
     // Drawn this far towards the camera, so the panel that was hit does not cover its own number.
     float m_Lift = 0.6f;
-    Engine::Color m_RisingColor{0.55f, 1, 0.45f, 1};
-    Engine::Color m_FallingColor{1, 0.93f, 0.6f, 1};
+    Engine::Color m_RisingColor{0.45f, 1, 0.35f, 1};
+    Engine::Color m_FallingColor{1, 0.9f, 0.45f, 1};
 
     struct Flight {
         Engine::Ref<Engine::TextLabel> label;
