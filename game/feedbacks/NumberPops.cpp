@@ -3,10 +3,10 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/feedbacks/RunDrawsFrames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "game/core/GeneralFormat.h"
+#include "game/feedbacks/RunDrawsFrames.h"
 #include <algorithm>
 #include <cmath>
 
@@ -77,7 +77,7 @@ void NumberPops::Update() {
 }
 
 // Rises fast and settles, swells in, then fades.
-void NumberPops::Place(Flight& f) const {
+void NumberPops::Place(const Flight& f) const {
     const float t = m_Life > 0 ? std::clamp(f.age / m_Life, 0.0f, 1.0f) : 1.0f;
     const float rise = 1 - (1 - t) * (1 - t);
     const float swell = t < kSwell ? 1 + (kSwellScale - 1) * std::sin(t / kSwell * glm::pi<float>()) : 1;

@@ -43,7 +43,7 @@ public:
 
 private:
     Flight& NextFlight();
-    void Place(Flight& f) const;
+    void Place(const Flight& f) const;
 
     std::vector<Flight> m_Flights;
     size_t m_Next = 0;

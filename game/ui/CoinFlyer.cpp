@@ -3,11 +3,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/feedback/FeedbackSequence.h"
-#include "game/feedbacks/RunDrawsFrames.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventManager.h"
 #include "game/data/PlayerData.h"
+#include "game/feedbacks/RunDrawsFrames.h"
 #include <algorithm>
 #include <cmath>
 
