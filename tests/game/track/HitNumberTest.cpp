@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(TrackObjects, HitNumbers,
                                          PopCase{"Track/GateFireRate", 1, 2, "+2"},
                                          PopCase{"Track/Target", 2, 1, "-2"},
                                          PopCase{"Track/Target", 1.5f, 1, "-1.5"},
-                                         PopCase{"Track/GateDouble", 1, 1, "-1"}),
+                                         PopCase{"Track/GateDouble", 1, 1, "-1"},
+                                         PopCase{"Track/SoldierCard", 1, 1, "+1"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A gate's value changed by the game, not by a bullet, pops nothing.
