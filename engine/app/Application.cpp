@@ -88,7 +88,6 @@ constexpr double kDrawnBeforeShot = 0.5;
 int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
     const bool wantShot = !o.screenshot.empty();
     const double shotTime = o.atSeconds.value_or(0.0);
-    Pause pause;
     while (!g_Interrupted && !runtime.quitRequested() && !TimeIsUp(o)) {
         float delta = 0;
         if (!driver.BeginFrame(delta)) break;
@@ -97,11 +96,11 @@ int RunLoop(Runtime& runtime, Driver& driver, const AppOptions& o) {
             delta = 1.0f / 60;
             // Only the last moments before the picture are drawn: the game runs the same either way,
             // and a picture a minute into a level costs seconds instead of minutes.
-            runtime.SetDrawing(Time::timeAsDouble() + kDrawnBeforeShot >= shotTime);
+            runtime.SetDrawing(Time::unscaledTimeAsDouble() + kDrawnBeforeShot >= shotTime);
         }
-        if (!driver.headless()) pause.Update(runtime, WindowFocusLost());
         runtime.Frame(delta);
-        if (wantShot && Time::timeAsDouble() + 1e-9 >= shotTime) {
+        // Counted in frames of the run, not game time, which stands still while the game is paused.
+        if (wantShot && Time::unscaledTimeAsDouble() + 1e-9 >= shotTime) {
             const bool ok = driver.CaptureFrame(o.screenshot);
             driver.EndFrame();
             return ok ? 0 : 2;
@@ -146,6 +145,7 @@ int Run(const AppOptions& o) {
     Runtime runtime(ro);
     ShowIcon(*driver);
     if (!script.empty()) runtime.AddModule(std::make_unique<ScriptedInput>(std::move(script)));
+    if (!driver->headless()) runtime.AddModule(std::make_unique<WindowPause>());
 
     SceneManager::LoadScene(o.scene.empty() ? kBootScene : o.scene);
     int status = 0;

@@ -1,6 +1,7 @@
 #include "engine/app/Pause.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/platform/WindowDriver.h"
 
 namespace Engine {
 
@@ -10,5 +11,7 @@ void Pause::Update(Runtime& runtime, bool windowFocusLost) {
     runtime.SetPaused(paused);
     Input::SetBlocked(paused);
 }
+
+void WindowPause::PollInput() { m_Pause.Update(Runtime::Get(), WindowFocusLost()); }
 
 }  // namespace Engine

@@ -33,7 +33,8 @@ void InputRecorder::BeforeUpdate() {
     if (m_File.empty()) return;
     const double now = Time::timeAsDouble();
     for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
-        if (!Input::GetKeyDown(static_cast<Key>(k))) continue;
+        // Esc pauses the program, not the game: a replay must not stop where the player took a break.
+        if (k == static_cast<int>(Key::Escape) || !Input::GetKeyDown(static_cast<Key>(k))) continue;
         ScriptEvent e;
         e.kind = ScriptEvent::Kind::Key;
         e.time = now;

@@ -18,6 +18,9 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
 public:
     static constexpr const char* m_FileName = "data.json";
     static constexpr const char* kDamagedSuffix = ".corrupt";
+    // Coins picked up with the interface effect reach the level's amount this long after, as the
+    // effect's coins land on the counter.
+    static constexpr float kUIEffectDelay = 1.0f;
 
     void Reflect(Engine::Reflector& r) override;
 

@@ -13,10 +13,6 @@ namespace Corvane::Data {
 
 using Engine::AnalyticsService;
 
-namespace {
-constexpr float kUIEffectDelay = 1.0f;
-}  // namespace
-
 void PlayerData::IncreaseCoin(int64_t _amount, const std::string& _source) {
     int64_t& balance = m_Data->m_Currencies.m_Coin.m_Value;
     balance = AddCoins(balance, _amount);

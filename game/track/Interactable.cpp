@@ -54,7 +54,8 @@ void Interactable::ToggleColliders(bool value) {
         if (collider) collider->SetEnabled(value);
 }
 
-void Interactable::Damage(Bullet* bullet, Engine::Vec3) {
+void Interactable::Damage(Bullet* bullet, Engine::Vec3 hitPoint) {
+    m_LastHitPoint = hitPoint;
     const ModuleDamageable* module = m_ModuleDamageable.Get();
     if (!module || !module->m_UseModule) return;
     OnDamageAction.Invoke(bullet->m_Value);

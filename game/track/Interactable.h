@@ -53,6 +53,8 @@ public:
     Engine::Ref<ModuleDropHat> m_ModuleDropHat;
     Engine::Ref<ModuleMovement> m_ModuleMovement;
     Engine::Ref<ModuleDamageable> m_ModuleDamageable;
+    // Where the last bullet struck, for what shows the hit there.
+    Engine::Vec3 m_LastHitPoint{0};
 };
 
 }  // namespace Corvane::Game

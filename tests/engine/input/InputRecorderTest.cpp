@@ -87,6 +87,18 @@ TEST(InputRecorder, AScriptRecordedIsTheSameScriptAgain) {
     EXPECT_EQ(Watch(std::make_unique<Engine::ScriptedInput>(events)), played);
 }
 
+// The player's break: Esc is the program's pause, and a replay of the game goes on through it.
+TEST(InputRecorder, LeavesOutThePauseKey) {
+    const auto script = Engine::ParseInputScript(R"([{"t": 0.05, "key": "Escape"}, {"t": 0.1, "key": "S"}])",
+                                                 "keys.json");
+    const std::string file = ::testing::TempDir() + "recorded-keys.json";
+    Watch(std::make_unique<Engine::ScriptedInput>(script), new Engine::InputRecorder(file));
+    const auto events = Engine::LoadInputScript(file);
+    std::remove(file.c_str());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].key, Engine::Key::S);
+}
+
 TEST(InputRecorder, RecordedDragsParseBackAndBadPathsAreNamed) {
     const auto events = Engine::ParseInputScript(R"([{"t": 1, "drag": {"from": [1, 2], "path": [[3, 4], [5, 6]]}}])", "p.json");
     ASSERT_EQ(events.size(), 1u);

@@ -1,5 +1,7 @@
 #include "engine/app/Pause.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -87,6 +89,25 @@ TEST(PausedScreen, KeysReachTheGameOnlyOnceEscResumes) {
     EXPECT_FALSE(OverlayShown());
     tap(Engine::Key::S);
     EXPECT_NE(follower->enabled(), moving) << "S no longer reaches the runner at all";
+}
+
+// A window run played by a script pauses at the script's Esc, as it does at the player's, and stays
+// paused: game time stands still for the paused picture of the gallery.
+TEST(PausedScreen, AnInputScriptsEscPausesAWindowRun) {
+    FlowTest::BootRun run;
+    ASSERT_TRUE(run.StepUntilHeard("WaitTapToPlayStart"));
+    const double at = Engine::Time::timeAsDouble() + 0.5;
+    run.h.runtime().AddModule(std::make_unique<Engine::ScriptedInput>(Engine::ParseInputScript(
+        "[{\"t\": " + std::to_string(at) + ", \"key\": \"Escape\"}]", "pause.json")));
+    run.h.runtime().AddModule(std::make_unique<Engine::WindowPause>());
+    run.h.StepSeconds(0.4);
+    EXPECT_FALSE(run.h.runtime().paused());
+    run.h.StepSeconds(0.2);
+    EXPECT_TRUE(run.h.runtime().paused());
+    const double stopped = Engine::Time::timeAsDouble();
+    run.h.StepSeconds(1);
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(Engine::Time::timeAsDouble(), stopped);
 }
 
 }  // namespace PausedScreenTest
