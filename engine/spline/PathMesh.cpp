@@ -45,7 +45,7 @@ void PathMesh::LateUpdate() {
 
 bool PathMesh::Moved() {
     const Transform& t = *transform();
-    // While the count holds still, the matrix last read here is still the object's.
+    // While the transform's change count holds still, its matrix is the one compared last.
     if (t.worldChanges() == m_SeenWorldChanges) return false;
     const bool moved = t.localToWorldMatrix() != m_BuiltMatrix;
     m_SeenWorldChanges = t.worldChanges();

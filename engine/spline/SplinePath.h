@@ -27,7 +27,6 @@ struct SplineControlPoint {
 class SplinePath final : public Component {
     VR_COMPONENT(SplinePath)
 public:
-
     SplinePath();
     ~SplinePath() override;
     void Reflect(Reflector& r) override;
