@@ -40,9 +40,16 @@ void PathMesh::Awake() { Rebuild(); }
 
 void PathMesh::LateUpdate() {
     const SplinePath* p = path();
-    if (m_Dirty || p != m_BuiltPath || (p && p->version() != m_BuiltVersion) ||
-        transform()->localToWorldMatrix() != m_BuiltMatrix)
-        Rebuild();
+    if (m_Dirty || p != m_BuiltPath || (p && p->version() != m_BuiltVersion) || Moved()) Rebuild();
+}
+
+bool PathMesh::Moved() {
+    const Transform& t = *transform();
+    // While the transform's change count holds still, its matrix is the one compared last.
+    if (t.worldChanges() == m_SeenWorldChanges) return false;
+    const bool moved = t.localToWorldMatrix() != m_BuiltMatrix;
+    m_SeenWorldChanges = t.worldChanges();
+    return moved;
 }
 
 SplinePath* PathMesh::path() const {
@@ -81,6 +88,7 @@ void PathMesh::Rebuild() {
     m_BuiltPath = p;
     m_BuiltVersion = p ? p->version() : 0;
     m_BuiltMatrix = transform()->localToWorldMatrix();
+    m_SeenWorldChanges = transform()->worldChanges();
     MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter) {
         if (!m_ReportedMissingFilter) Log::Error("PathMesh on '" + gameObject()->Path() + "' needs a MeshFilter on its object");

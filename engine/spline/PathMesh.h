@@ -41,6 +41,8 @@ public:
 
 private:
     void Changed() { m_Dirty = true; }
+    // Whether this object's place differs from the one the mesh was built for.
+    bool Moved();
 
     Ref<SplinePath> m_Path;
     CrossSection m_Section;
@@ -53,6 +55,7 @@ private:
     bool m_Dirty = true;
     uint32_t m_BuiltVersion = 0;
     Mat4 m_BuiltMatrix{1.0f};
+    uint32_t m_SeenWorldChanges = 0;
     const SplinePath* m_BuiltPath = nullptr;
     bool m_ReportedMissingFilter = false;
 };

@@ -57,7 +57,7 @@ SplineSegment CatmullRomSegment(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
 }
 
 void SplineCurveTable::Measure() {
-    const int k = samplesPerSegment;
+    constexpr int k = kSamplesPerSegment;
     const size_t count = segments.empty() ? 0 : segments.size() * k + 1;
     points.resize(count);
     distances.resize(count);
@@ -80,28 +80,20 @@ void SplineCurveTable::Measure() {
         }
         for (int axis = 0; axis < 3; ++axis) GrowBoundsOnAxis(seg, axis, seg.boundsMin, seg.boundsMax);
     }
+    inverseSpans.resize(count > 0 ? count - 1 : 0);
+    for (size_t i = 0; i < inverseSpans.size(); ++i) {
+        const float span = distances[i + 1] - distances[i];
+        inverseSpans[i] = span > 0 ? 1.0f / span : 0.0f;
+    }
 }
 
-void SplineCurveTable::Locate(float distance, int& segment, float& u, int& cursor) const {
-    const int k = samplesPerSegment;
-    const int last = static_cast<int>(distances.size()) - 2;
-    const auto holds = [&](int i) { return distances[i] <= distance && (distance < distances[i + 1] || i == last); };
-    int index = std::clamp(cursor, 0, last);
-    // A follower moves a stretch or two per frame; look there before searching the whole table.
-    for (int step = 0; step < 4 && !holds(index); ++step) index = std::clamp(index + (distance < distances[index] ? -1 : 1), 0, last);
-    if (!holds(index)) {
-        index = static_cast<int>(std::upper_bound(distances.begin(), distances.end(), distance) - distances.begin()) - 1;
-        index = std::clamp(index, 0, last);
-    }
-    cursor = index;
-    const float span = distances[index + 1] - distances[index];
-    const float f = span > 0 ? std::clamp((distance - distances[index]) / span, 0.0f, 1.0f) : 0.0f;
-    segment = index / k;
-    u = (static_cast<float>(index % k) + f) / k;
+int SplineCurveTable::Search(float distance) const {
+    const int i = static_cast<int>(std::upper_bound(distances.begin(), distances.end(), distance) - distances.begin()) - 1;
+    return std::clamp(i, 0, static_cast<int>(distances.size()) - 2);
 }
 
 float SplineCurveTable::DistanceAt(int segment, float u) const {
-    const int k = samplesPerSegment;
+    constexpr int k = kSamplesPerSegment;
     const float x = u * k;
     const int i = std::clamp(static_cast<int>(x), 0, k - 1);
     const size_t index = static_cast<size_t>(segment) * k + i;
@@ -109,7 +101,7 @@ float SplineCurveTable::DistanceAt(int segment, float u) const {
 }
 
 float SplineCurveTable::NearestOnSegment(int segment, Vec3 target, float& distanceSquared) const {
-    const int k = samplesPerSegment;
+    constexpr int k = kSamplesPerSegment;
     const Vec3* first = points.data() + static_cast<size_t>(segment) * k;
     int bestIndex = 0;
     float best = glm::dot(first[0] - target, first[0] - target);

@@ -173,7 +173,7 @@ void SplineFollower::Place(const SplinePath& path) {
         }
         position += m_Sample.right() * m_Offset.right + m_Sample.up * m_Offset.up;
     }
-    transform()->SetPositionAndRotation(position, m_Sample.rotation);
+    gameObject()->transform()->SetPositionAndRotation(position, m_Sample.rotation);
 }
 
 }  // namespace Engine

@@ -27,20 +27,10 @@ SplineSample FrameAt(const SplineSegment& s, float u) {
 }
 
 SplineSample SampleSegment(const SplineCurveTable& table, int segment, float u) {
-    const int k = table.samplesPerSegment;
+    constexpr int k = SplineCurveTable::kSamplesPerSegment;
     const float x = u * k;
     const int i = std::clamp(static_cast<int>(x), 0, k - 1);
-    const size_t index = static_cast<size_t>(segment) * k + i;
-    const Quat& q0 = table.rotations[index];
-    const Quat& q1 = table.rotations[index + 1];
-    const float f = x - i;
-    SplineSample out;
-    out.position = table.segments[segment].Position(u);
-    out.rotation = glm::normalize(Quat(q0.w + (q1.w - q0.w) * f, q0.x + (q1.x - q0.x) * f, q0.y + (q1.y - q0.y) * f,
-                                       q0.z + (q1.z - q0.z) * f));
-    out.tangent = out.rotation * kForward;
-    out.up = out.rotation * kUp;
-    return out;
+    return SampleStretch(table, segment * k + i, x - i);
 }
 
 }  // namespace Engine

@@ -16,8 +16,6 @@ VR_REGISTER_COMPONENT(SplinePath);
 struct SplinePath::Curve {
     SplineCurveTable table;
     Mat4 matrix{1.0f};
-    uint32_t worldChanges = 0;  // of the path's transform when the matrix was last compared
-    bool built = false;
     uint32_t version = 0;
 };
 
@@ -36,7 +34,7 @@ void SplineControlPoint::Reflect(Reflector& r) {
     r.Field("up", up);
 }
 
-SplinePath::SplinePath() : m_Curve(std::make_unique<Curve>()) { m_Curve->table.samplesPerSegment = kSamplesPerSegment; }
+SplinePath::SplinePath() : m_Curve(std::make_unique<Curve>()) {}
 SplinePath::~SplinePath() = default;
 
 void SplinePath::Reflect(Reflector& r) {
@@ -62,16 +60,14 @@ void SplinePath::SetClosed(bool value) {
     MarkChanged();
 }
 
-const SplinePath::Curve& SplinePath::EnsureCurve() const {
+const SplinePath::Curve& SplinePath::RefreshCurve() const {
     Curve& c = *m_Curve;
     const Transform& t = *transform();
-    if (c.built && !m_PointsChanged && t.worldChanges() == c.worldChanges) return c;
     const Mat4& m = t.localToWorldMatrix();
-    c.worldChanges = t.worldChanges();
+    m_SeenWorldChanges = t.worldChanges();
     // Bitwise: any change of the object's place, however small, is a change of the curve.
-    if (c.built && !m_PointsChanged && std::memcmp(&m, &c.matrix, sizeof(Mat4)) == 0) return c;
+    if (!m_PointsChanged && std::memcmp(&m, &c.matrix, sizeof(Mat4)) == 0) return c;
     c.matrix = m;
-    c.built = true;
     m_PointsChanged = false;
     ++c.version;
 
@@ -94,19 +90,19 @@ const SplinePath::Curve& SplinePath::EnsureCurve() const {
         seg.upEnd = WorldUp(m, m_ControlPoints[(s + 1) % n].up);
     }
     c.table.Measure();
+    m_Length = c.table.length();
     return c;
 }
 
 uint32_t SplinePath::version() const { return EnsureCurve().version; }
-
-float SplinePath::length() const { return EnsureCurve().table.length(); }
 
 int SplinePath::segmentCount() const { return static_cast<int>(EnsureCurve().table.segments.size()); }
 
 float SplinePath::DistanceOfControlPoint(int index) const {
     const SplineCurveTable& t = EnsureCurve().table;
     if (t.segments.empty() || index <= 0) return 0;
-    const size_t sample = static_cast<size_t>(std::min(index, static_cast<int>(t.segments.size()))) * t.samplesPerSegment;
+    const size_t segment = static_cast<size_t>(std::min(index, static_cast<int>(t.segments.size())));
+    const size_t sample = segment * SplineCurveTable::kSamplesPerSegment;
     return isLoop() && index >= controlPointCount() ? 0 : t.distances[sample];
 }
 
@@ -123,23 +119,23 @@ SplineSample SplinePath::SampleAtDistance(float distance) const {
 }
 
 SplineSample SplinePath::SampleAtDistance(float distance, int& cursor) const {
-    const Curve& c = EnsureCurve();
-    const SplineCurveTable& t = c.table;
-    SplineSample out;
-    if (t.segments.empty()) {
-        const Vec3 local = m_ControlPoints.empty() ? Vec3(0) : m_ControlPoints[0].position;
-        out.position = Vec3(c.matrix * Vec4(local, 1));
-        SetFrame(out, Mat3(c.matrix) * kForward, WorldUp(c.matrix, m_ControlPoints.empty() ? kUp : m_ControlPoints[0].up));
-        return out;
-    }
+    const SplineCurveTable& t = EnsureCurve().table;
+    if (t.segments.empty()) return SampleOfAPoint();
     const float total = t.length();
     distance = isLoop() ? Repeat(distance, total) : std::clamp(distance, 0.0f, total);
-    int segment;
-    float u;
-    t.Locate(distance, segment, u, cursor);
-    out = SampleSegment(t, segment, u);
+    float fraction;
+    cursor = t.Locate(distance, cursor, fraction);
+    SplineSample out = SampleStretch(t, cursor, fraction);
     out.distance = distance;
     out.relative = total > 0 ? distance / total : 0;
+    return out;
+}
+
+SplineSample SplinePath::SampleOfAPoint() const {
+    const Mat4& m = m_Curve->matrix;
+    SplineSample out;
+    out.position = Vec3(m * Vec4(m_ControlPoints.empty() ? Vec3(0) : m_ControlPoints[0].position, 1));
+    SetFrame(out, Mat3(m) * kForward, WorldUp(m, m_ControlPoints.empty() ? kUp : m_ControlPoints[0].up));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/spline/SplineSample.h"
@@ -26,8 +27,6 @@ struct SplineControlPoint {
 class SplinePath final : public Component {
     VR_COMPONENT(SplinePath)
 public:
-    static constexpr int kSamplesPerSegment = 32;
-
     SplinePath();
     ~SplinePath() override;
     void Reflect(Reflector& r) override;
@@ -41,7 +40,10 @@ public:
     bool isLoop() const { return m_Closed && m_ControlPoints.size() >= 3; }
     void SetClosed(bool value);
 
-    float length() const;
+    float length() const {
+        EnsureCurve();
+        return m_Length;
+    }
     int segmentCount() const;
     float DistanceOfControlPoint(int index) const;
     float RelativeToDistance(float relative) const;
@@ -71,13 +73,24 @@ public:
 
 private:
     struct Curve;
-    const Curve& EnsureCurve() const;
+    // Every query starts here, so the common case of nothing changed stays inline.
+    const Curve& EnsureCurve() const {
+        if (!m_PointsChanged && gameObject()->transform()->worldChanges() == m_SeenWorldChanges) return *m_Curve;
+        return RefreshCurve();
+    }
+    const Curve& RefreshCurve() const;
+    // Where a path has no segment: its one point, or the object's place.
+    SplineSample SampleOfAPoint() const;
     void MarkChanged() { m_PointsChanged = true; }
 
     std::vector<SplineControlPoint> m_ControlPoints;
     bool m_Closed = false;
     std::vector<AttachedConnection> m_Connections;
+    // True until the curve is first built, and after each edit of the points.
     mutable bool m_PointsChanged = true;
+    // Of the path's transform when its matrix was last compared with the curve's.
+    mutable uint32_t m_SeenWorldChanges = 0;
+    mutable float m_Length = 0;
     std::unique_ptr<Curve> m_Curve;
 };
 

@@ -110,10 +110,9 @@ std::string HighScoreController::GetPrettyHighScoreValue(float highScoreLength) 
 }
 
 void HighScoreController::SetLabel() {
-    if (!HighScoreText) return;
-    std::string text = GetPrettyHighScoreValue(static_cast<float>(Record()));
-    text += "M";
-    HighScoreText->SetText(std::move(text));
+    Engine::TextLabel* label = HighScoreText.Get();
+    if (!label) return;
+    label->SetText(m_ShownRecord.Text(static_cast<float>(Record()), [](float record) { return GetPrettyHighScoreValue(record) + "M"; }));
 }
 
 }  // namespace Corvane::Game

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/EventPayload.h"
+#include "game/core/ShownNumber.h"
 #include <string>
 
 namespace Engine {
@@ -46,6 +47,8 @@ private:
     // The platform of the record, or null.
     const Engine::Transform* RecordPlatform() const;
     void SetLabel();
+
+    Core::Data::ShownNumber m_ShownRecord;
 };
 
 }  // namespace Corvane::Game

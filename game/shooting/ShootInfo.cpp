@@ -17,8 +17,8 @@ std::string OneDecimal(float value) {
     return buffer;
 }
 
-void Show(const Engine::Ref<Engine::Text>& label, float value) {
-    if (label) label->SetText(OneDecimal(value));
+void Show(const Engine::Ref<Engine::Text>& label, Core::Data::ShownNumber& shown, float value) {
+    if (Engine::Text* text = label.Get()) text->SetText(shown.Text(value, OneDecimal));
 }
 }  // namespace
 
@@ -34,9 +34,9 @@ void ShootInfo::Update() {
     if (!m_RunnerShooterController) m_RunnerShooterController = FindRunnerShooterController();
     const RunnerShooterController* controller = m_RunnerShooterController.Get();
     if (!controller) return;
-    Show(m_DamageText, controller->m_ShootData.m_Damage);
-    Show(m_FireRateText, controller->m_ShootData.m_FireRate);
-    Show(m_RangeText, controller->m_ShootData.m_Range);
+    Show(m_DamageText, m_ShownDamage, controller->m_ShootData.m_Damage);
+    Show(m_FireRateText, m_ShownFireRate, controller->m_ShootData.m_FireRate);
+    Show(m_RangeText, m_ShownRange, controller->m_ShootData.m_Range);
 }
 
 }  // namespace Corvane::Game

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
+#include "game/core/ShownNumber.h"
 
 namespace Engine {
 class Text;
@@ -22,6 +23,9 @@ public:
     Engine::Ref<Engine::Text> m_DamageText;
     Engine::Ref<Engine::Text> m_FireRateText;
     Engine::Ref<Engine::Text> m_RangeText;
+
+private:
+    Core::Data::ShownNumber m_ShownDamage, m_ShownFireRate, m_ShownRange;
 };
 
 }  // namespace Corvane::Game

@@ -49,7 +49,8 @@ void WeaponSlider::UpdateElements() {
     const EvolveData* next = controller ? controller->GetNextEvolveData() : nullptr;
     if (!cur || !next) return;
 
-    if (!isEvolving && _lastCurrentEvolveData.m_Shooter && _lastCurrentEvolveData.m_Shooter.Get() != cur->m_Shooter.Get()) {
+    const BaseShooter* last = isEvolving ? nullptr : _lastCurrentEvolveData.m_Shooter.Get();
+    if (last && last != cur->m_Shooter.Get()) {
         _lastCurrentEvolveData = *cur;
         isEvolving = true;
         Engine::Ref<WeaponSlider> self(this);
@@ -62,11 +63,12 @@ void WeaponSlider::UpdateElements() {
 
     const float year = isEvolving && Playing() ? next->m_TriggerValue : controller->m_ShootData.m_Year;
     const float target = Target(*cur, *next, year);
-    if (!m_Slider) return;
+    Engine::Image* bar = m_Slider.Get();
+    if (!bar) return;
     const float t = std::clamp(Engine::Time::deltaTime() * m_LerpSpeed, 0.0f, 1.0f);
-    const float fill = std::clamp(m_Slider->fillAmount() + (target - m_Slider->fillAmount()) * t, 0.0f, 1.0f);
-    m_Slider->SetFillAmount(fill);
-    if (m_Sliderr) m_Sliderr->SetValueWithoutNotify(fill);
+    const float fill = std::clamp(bar->fillAmount() + (target - bar->fillAmount()) * t, 0.0f, 1.0f);
+    bar->SetFillAmount(fill);
+    if (Engine::Slider* slider = m_Sliderr.Get()) slider->SetValueWithoutNotify(fill);
 }
 
 // The last weapon has no next one to grow towards: its bar stands full.
@@ -77,10 +79,14 @@ float WeaponSlider::Target(const EvolveData& cur, const EvolveData& next, float 
 }
 
 void WeaponSlider::ShowWeapons(const EvolveData& cur, const EvolveData& next) {
-    if (m_CurrentImage && cur.m_Shooter) m_CurrentImage->SetSprite(cur.m_Shooter->m_Icon.Get());
-    if (m_NextImage && next.m_Shooter) m_NextImage->SetSprite(next.m_Shooter->m_Icon.Get());
-    if (m_CurrentText) m_CurrentText->SetText(Core::Data::GeneralFormat::Apply(cur.m_TriggerValue));
-    if (m_NextText) m_NextText->SetText(Core::Data::GeneralFormat::Apply(next.m_TriggerValue));
+    ShowWeapon(m_CurrentImage.Get(), m_CurrentText.Get(), m_ShownCurrent, cur);
+    ShowWeapon(m_NextImage.Get(), m_NextText.Get(), m_ShownNext, next);
+}
+
+void WeaponSlider::ShowWeapon(Engine::Image* image, Engine::Text* text, Core::Data::ShownNumber& shown, const EvolveData& weapon) {
+    if (image)
+        if (const BaseShooter* shooter = weapon.m_Shooter.Get()) image->SetSprite(shooter->m_Icon.Get());
+    if (text) text->SetText(shown.Text(weapon.m_TriggerValue, [](float value) { return Core::Data::GeneralFormat::Apply(value); }));
 }
 
 }  // namespace Corvane::Game

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
+#include "game/core/ShownNumber.h"
 #include "game/shooting/EvolveData.h"
 
 namespace Engine {
@@ -38,6 +39,9 @@ public:
 private:
     float Target(const EvolveData& cur, const EvolveData& next, float year) const;
     void ShowWeapons(const EvolveData& cur, const EvolveData& next);
+    static void ShowWeapon(Engine::Image* image, Engine::Text* text, Core::Data::ShownNumber& shown, const EvolveData& weapon);
+
+    Core::Data::ShownNumber m_ShownCurrent, m_ShownNext;
 };
 
 }  // namespace Corvane::Game

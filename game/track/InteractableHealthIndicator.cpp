@@ -26,10 +26,12 @@ void InteractableHealthIndicator::Update() { UpdateElements(); }
 
 void InteractableHealthIndicator::UpdateElements() {
     const Interactable* owner = interactable.Get();
-    if (!owner || !owner->m_ModuleDamageable) return;
-    const float health = owner->m_ModuleDamageable->m_Health;
+    const ModuleDamageable* module = owner ? owner->m_ModuleDamageable.Get() : nullptr;
+    if (!module) return;
+    const float health = module->m_Health;
     m_CurrentValue += (health - m_CurrentValue) * std::clamp(Engine::Time::deltaTime() * m_LerpSpeed, 0.0f, 1.0f);
-    if (m_TxtValue) m_TxtValue->SetText(Core::Data::NumberPattern::Apply(m_CurrentValue, "0"));
+    if (Engine::TextLabel* label = m_TxtValue.Get())
+        label->SetText(m_Shown.Text(m_CurrentValue, [](float value) { return Core::Data::NumberPattern::Apply(value, "0"); }));
 }
 
 }  // namespace Corvane::Game

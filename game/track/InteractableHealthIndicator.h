@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
+#include "game/core/ShownNumber.h"
 #include <string>
 
 namespace Engine {
@@ -32,6 +33,9 @@ public:
     Engine::Ref<Interactable> interactable;
     bool hitted = false;
     bool runnerStarted = false;
+
+private:
+    Core::Data::ShownNumber m_Shown;
 };
 
 }  // namespace Corvane::Game

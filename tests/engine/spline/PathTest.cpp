@@ -59,6 +59,24 @@ TEST(SplinePath, DistancesBeyondTheEndsClampOrWrapOnALoop) {
     ::Test::ExpectNear(loop->SampleAtDistance(0).tangent, loop->SampleAtDistance(loop->length() - 1e-3f).tangent, 1e-3f);
 }
 
+TEST(SplinePath, ALookUpFromAnyCursorLandsWhereAFreshOneDoes) {
+    ::Test::Harness h;
+    SplinePath* path = ::Test::MakePath(::Test::SCurve());
+    const float length = path->length();
+    // Cursors: unset, out of range both ways, a stretch away, far behind and far ahead.
+    for (int start : {-1, -50, 100000, 0, 1, 5, 60, 127})
+        for (float distance : {0.0f, 0.01f, 7.3f, length * 0.5f, length - 0.01f, length, length + 3}) {
+            int cursor = start;
+            const auto walked = path->SampleAtDistance(distance, cursor);
+            const auto fresh = path->SampleAtDistance(distance);
+            EXPECT_EQ(walked.position, fresh.position) << start << " " << distance;
+            EXPECT_EQ(walked.rotation, fresh.rotation) << start << " " << distance;
+            // The cursor left behind starts the next look-up on the spot.
+            const auto again = path->SampleAtDistance(distance, cursor);
+            EXPECT_EQ(again.position, fresh.position) << start << " " << distance;
+        }
+}
+
 struct NearestCase {
     const char* name;
     std::vector<Vec3> points;
