@@ -62,6 +62,12 @@ void Canvas::ApplyRootLayout() {
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     std::vector<Canvas*> roots;
+    RootsInDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::RootsInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* c : LiveCanvases().items())
         if (!c->IsPendingDestroy() && c->isRootCanvas()) roots.push_back(c);
     auto key = [](const Canvas* c) {
@@ -69,7 +75,6 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder() {
         return std::make_tuple(overlay, c->m_SortingOrder, c->m_EnableSequence);
     };
     std::sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
-    return roots;
 }
 
 }  // namespace Engine

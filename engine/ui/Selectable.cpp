@@ -54,7 +54,7 @@ void Selectable::OnDisable() {
     DoStateTransition(m_State, true);
 }
 
-std::vector<Selectable*> Selectable::Live() { return LiveSelectables().items(); }
+const std::vector<Selectable*>& Selectable::Live() { return LiveSelectables().items(); }
 
 void Selectable::SetInteractable(bool value) {
     m_Interactable = value;

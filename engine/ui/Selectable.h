@@ -65,7 +65,7 @@ public:
     // Works out the state again; a change goes through DoStateTransition.
     void RefreshState(bool instant = false);
     // Every live selectable, for the event system's once-a-frame refresh.
-    static std::vector<Selectable*> Live();
+    static const std::vector<Selectable*>& Live();
 
 protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
