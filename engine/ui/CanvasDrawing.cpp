@@ -11,11 +11,13 @@
 namespace Engine {
 
 namespace {
+// What the last drawing was made from, and its quads once a frame went by without a change.
 struct KeptDrawing {
-    OverlayList quads;
     InterfaceStamp stamp;
     uint64_t lookChanges = 0;
     bool animates = true;  // something drawn may look different next frame by itself
+    bool held = false;  // `quads` hold the last drawing
+    OverlayList quads;
 };
 
 void DrawCanvas(Canvas& canvas, OverlayList& out, bool& animates) {
@@ -41,14 +43,20 @@ void DrawCanvases() {
     Canvas::RootsInDrawOrder(roots);
     now.Take(roots);
     const uint64_t looks = CanvasLookChanges();
-    if (kept.animates || looks != kept.lookChanges || !(now == kept.stamp)) {
-        kept.quads.Clear();
-        kept.animates = false;
-        for (Canvas* canvas : now.shownRoots) DrawCanvas(*canvas, kept.quads, kept.animates);
-        kept.stamp = now;
-        kept.lookChanges = looks;
+    const bool unchanged = !kept.animates && looks == kept.lookChanges && now == kept.stamp;
+    if (unchanged && kept.held) {
+        Overlay::Current().Append(kept.quads);
+        return;
     }
-    Overlay::Current().Append(kept.quads);
+    // While things change every frame, keeping a copy of each frame's drawing would cost more than it saves.
+    kept.held = unchanged;
+    kept.animates = false;
+    kept.quads.Clear();
+    OverlayList& out = kept.held ? kept.quads : Overlay::Current();
+    for (Canvas* canvas : now.shownRoots) DrawCanvas(*canvas, out, kept.animates);
+    if (kept.held) Overlay::Current().Append(kept.quads);
+    kept.stamp = now;
+    kept.lookChanges = looks;
 }
 
 }  // namespace Engine

@@ -89,6 +89,7 @@ TEST(KeptDrawing, EveryChangeReachesTheScreenAndUndoingItRestoresThePicture) {
         const Picture first = s.Frame();
         ASSERT_FALSE(first.first.empty());
         EXPECT_EQ(s.Frame(), first) << "a frame without a change";
+        EXPECT_EQ(s.Frame(), first) << "another, drawn from what was kept";
         change.apply(s);
         EXPECT_NE(s.Frame(), first);
         change.undo(s);
