@@ -27,6 +27,8 @@ void Canvas::Reflect(Reflector& r) {
 }
 
 void Canvas::OnEnable() {
+    // The layout places a root canvas's transform, so its moves must reach the layout as a rect's do.
+    transform()->SetLaidOut();
     m_EnableSequence = g_NextSequence++;
     LiveCanvases().Add(this, m_LiveIndex);
     InterfaceChanged();
