@@ -20,6 +20,7 @@ void CanvasGroup::OnEnable() { CanvasContentChanged(); }
 void CanvasGroup::OnDisable() { CanvasContentChanged(); }
 
 void CanvasGroup::SetAlpha(float alpha) { SetCanvasField(m_Alpha, alpha, CanvasLookChanged); }
+void CanvasGroup::SetInteractable(bool value) { SetCanvasField(m_Interactable, value); }
 void CanvasGroup::SetBlocksRaycasts(bool value) { SetCanvasField(m_BlocksRaycasts, value); }
 void CanvasGroup::SetIgnoreParentGroups(bool value) { SetCanvasField(m_IgnoreParentGroups, value); }
 

@@ -15,7 +15,7 @@ public:
     float alpha() const { return m_Alpha; }
     void SetAlpha(float alpha);
     bool interactable() const { return m_Interactable; }
-    void SetInteractable(bool value) { m_Interactable = value; }
+    void SetInteractable(bool value);
     bool blocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool value);
     bool ignoreParentGroups() const { return m_IgnoreParentGroups; }

@@ -11,6 +11,7 @@ uint64_t g_LookChanges = 1;
 }  // namespace
 
 void CanvasContentChanged() { ++g_ContentChanges; }
+uint64_t CanvasContentChanges() { return g_ContentChanges; }
 void CanvasLookChanged() { ++g_LookChanges; }
 uint64_t CanvasLookChanges() { return g_LookChanges; }
 

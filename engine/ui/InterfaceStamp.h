@@ -11,6 +11,7 @@ class Canvas;
 // laid-out transform: a rect, a scaler, a graphic's hit flag, a group, a mask, an interface
 // component coming or going.
 void CanvasContentChanged();
+uint64_t CanvasContentChanges();
 // Something only the drawing reads changed: a graphic's colour, tint, content or texture, a group's alpha.
 void CanvasLookChanged();
 uint64_t CanvasLookChanges();

@@ -141,16 +141,21 @@ TEST(Button, ADisabledButtonGetsNoClick) {
         {"not interactable", [](Button* b) { b->SetInteractable(false); }},
         {"in a group that is not interactable",
          [](Button* b) { b->transform()->parent()->gameObject()->AddComponent<Engine::CanvasGroup>()->SetInteractable(false); }},
+        {"in a group that stops being interactable",
+         [](Button* b) { b->transform()->parent()->parent()->GetComponent<Engine::CanvasGroup>()->SetInteractable(false); }},
         {"a disabled component", [](Button* b) { b->SetEnabled(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ::Test::Harness h(::Test::FixtureDir("ui"));
         GameObject* canvas = ::Test::MakeCanvas();
+        canvas->AddComponent<Engine::CanvasGroup>();
         GameObject* panel = ::Test::MakeRect(canvas, "Panel", {{0, 0}, {1, 1}, {0, 0}, {0, 0}});
         Button* button = MakeButton<StateLog>(panel, "Button", {540, 1500});
         Clicks clicks;
         clicks.Watch(button);
+        // A few frames first: what the button was found to be must not outlive the change.
+        h.Step(2);
         c.disable(button);
         ::Test::Play(h, R"([{"t": 0.1, "tap": [540, 1500]}])");
         h.StepSeconds(0.3);
