@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/InterfaceStamp.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InterfaceStamp.h"
 #include "engine/ui/RectTransform.h"
 #include <vector>
 
