@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -99,6 +100,9 @@ void IdleInterface(benchmark::State& state) {
     runtime.Frame(1.0f / 60);
     for (auto _ : state) runtime.Frame(1.0f / 60);
     state.counters["elements"] = screen.elements;
+    const Engine::OverlayList& drawn = runtime.GetModule<Engine::Render::RenderModule>()->recordedFrame().overlay;
+    state.counters["quads"] = static_cast<double>(drawn.quadCount());
+    state.counters["runs"] = static_cast<double>(drawn.runs.size());
 }
 BENCHMARK(IdleInterface)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

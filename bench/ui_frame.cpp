@@ -5,8 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Overlay.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/CanvasWalk.h"
-#include "engine/ui/UIModule.h"
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -62,9 +62,13 @@ void ClipBinding::Apply(float time) const {
                 scaled = true;
             }
         }
-        if (moved) t->SetLocalPosition(position);
-        if (turned) t->SetLocalEulerAngles(euler);
-        if (scaled) t->SetLocalScale(scale);
+        // A pose that holds still is not written again: a write marks the transform, and all below it, moved.
+        if (moved && position != t->localPosition()) t->SetLocalPosition(position);
+        if (turned) {
+            const Quat rotation = QuatFromEuler(euler);
+            if (glm::normalize(rotation) != t->localRotation()) t->SetLocalRotation(rotation);
+        }
+        if (scaled && scale != t->localScale()) t->SetLocalScale(scale);
     }
 }
 

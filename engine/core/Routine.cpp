@@ -86,6 +86,7 @@ void Runtime::FinishTask(RoutineTask& task) {
     task.leaf = {};
     task.wait.kind = WaitKind::None;
     m_TaskById.erase(task.id);
+    ++m_FinishedTasks;
     --task.host->m_EngineLifecycle.routines;
     if (!error) return;
     try {
@@ -114,7 +115,8 @@ void Runtime::StopRoutinesOf(Component& host) {
     }
 }
 
-static bool IsDue(const RoutineTask& t, WaitKind phase, uint64_t limit) {
+// Whether a task's wait is over, a condition aside, which ConditionHolds tests (it runs game code).
+static bool MayBeDue(const RoutineTask& t, WaitKind phase, uint64_t limit) {
     if (t.sequence > limit || t.running || !t.top) return false;
     const WaitState& w = t.wait;
     switch (phase) {
@@ -134,12 +136,17 @@ static bool IsDue(const RoutineTask& t, WaitKind phase, uint64_t limit) {
         case WaitKind::SecondsRealtime:
             return Time::unscaledTimeAsDouble() + kTimeEpsilon >= w.until;
         case WaitKind::Until:
-            return w.predicate();
         case WaitKind::While:
-            return !w.predicate();
+            return true;
         default:
             return false;
     }
+}
+
+static bool ConditionHolds(const WaitState& w) {
+    if (w.kind == WaitKind::Until) return w.predicate();
+    if (w.kind == WaitKind::While) return !w.predicate();
+    return true;
 }
 
 void Runtime::ResumeRoutines(WaitKind phase) {
@@ -147,13 +154,14 @@ void Runtime::ResumeRoutines(WaitKind phase) {
     const size_t count = m_Tasks.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineTask& t = *m_Tasks[i];
+        if (!MayBeDue(t, phase, limit)) continue;
         // A host marked for destruction stops updating, its routines with it.
-        if (!t.top || t.host->IsPendingDestroy()) continue;
-        if (IsDue(t, phase, limit)) Resume(t);
+        if (!t.host->IsPendingDestroy() && ConditionHolds(t.wait)) Resume(t);
     }
-    if (phase == WaitKind::NextFrame) {
+    if (phase == WaitKind::NextFrame && m_FinishedTasks > 0) {
         m_Tasks.erase(std::remove_if(m_Tasks.begin(), m_Tasks.end(), [](const auto& t) { return !t->top; }),
                       m_Tasks.end());
+        m_FinishedTasks = 0;
     }
 }
 

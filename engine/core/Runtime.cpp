@@ -122,12 +122,17 @@ void Runtime::AddToLists(Component& c) {
 void Runtime::RemoveFromLists(Component& c) {
     for (int list = 0; list < 3; ++list) {
         int32_t& slot = c.m_EngineLifecycle.slot[list];
-        if (slot >= 0) m_Lists[list][slot] = nullptr;
+        if (slot >= 0) {
+            m_Lists[list][slot] = nullptr;
+            m_ListsHaveGaps = true;
+        }
         slot = -1;
     }
 }
 
 void Runtime::CompactLists() {
+    if (!m_ListsHaveGaps) return;
+    m_ListsHaveGaps = false;
     for (int list = 0; list < 3; ++list) {
         auto& items = m_Lists[list];
         size_t out = 0;

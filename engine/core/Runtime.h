@@ -122,6 +122,8 @@ private:
     std::unordered_map<uint64_t, RoutineTask*> m_TaskById;
     RoutineTask* m_CurrentTask = nullptr;
     uint64_t m_NextTaskId = 1;
+    size_t m_FinishedTasks = 0;  // ended since the task list was last swept
+    bool m_ListsHaveGaps = false;  // removals left null slots in the update lists
     uint64_t m_WaitSequence = 0;
     bool m_QuitRequested = false;
     bool m_Paused = false;

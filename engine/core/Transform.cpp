@@ -38,6 +38,7 @@ void Transform::MarkDirty() {
     if (m_Dirty) return;
     m_Dirty = true;
     ++m_WorldChanges;
+    if (m_LaidOut) ++s_LaidOutChanges;
     for (Transform* child : m_Children) child->MarkDirty();
 }
 
@@ -180,7 +181,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     // A dirty transform always has a dirty subtree, so marking once reaches every child.
     MarkDirty();
-    if (queue) QueueLayout();
+    if (queue) {
+        QueueLayout();
+        ++s_LaidOutChanges;
+    }
     go->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
 }
 
@@ -203,6 +207,7 @@ static void MoveTo(std::vector<T>& items, T item, int index) {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (m_LaidOut) ++s_LaidOutChanges;
     if (m_Parent) MoveTo(m_Parent->m_Children, this, index);
     else if (gameObject()->m_Scene) MoveTo(gameObject()->m_Scene->m_Roots, gameObject(), index);
 }

@@ -79,6 +79,9 @@ public:
     // EndLayout, so a pass can tell what it will reach anyway.
     static void TakeLayoutQueue(std::vector<Transform*>& out);
     static void EndLayout(const std::vector<Transform*>& taken);
+    // Grows whenever a laid-out transform may have moved on the screen since its world matrix was last
+    // read: it or a parent moved, turned or scaled, or it changed parent or place among its siblings.
+    static uint64_t laidOutChanges() { return s_LaidOutChanges; }
 
 private:
     friend class GameObject;
@@ -100,6 +103,7 @@ private:
     bool m_LaidOut = false;
     bool m_LayoutQueued = false;
     static inline std::vector<Transform*> s_LayoutQueue;
+    static inline uint64_t s_LaidOutChanges = 0;
 };
 
 }  // namespace Engine

@@ -14,7 +14,8 @@ public:
     virtual void BeginFrame(uint64_t frame) = 0;
     virtual void DrawPass(const CameraPass& pass) = 0;
     // Screen-space quads over the passes; `screenSize` is the coordinate space the overlay was given in.
-    virtual void DrawOverlay(const OverlayList& overlay, Vec2 screenSize) = 0;
+    // The caller empties the list afterwards, so a backend may take its contents over.
+    virtual void DrawOverlay(OverlayList& overlay, Vec2 screenSize) = 0;
     virtual void EndFrame() = 0;
 };
 

@@ -41,6 +41,7 @@ void NullBackend::DrawPass(const CameraPass& pass) {
     for (const TextDraw& t : pass.texts) out.texts.push_back({t.label->name(), t.label->text(), t.color, t.model});
 }
 
-void NullBackend::DrawOverlay(const OverlayList& overlay, Vec2) { m_Record.overlay = overlay; }
+// Swapped rather than copied: the caller clears what it gets back, keeping both lists' storage.
+void NullBackend::DrawOverlay(OverlayList& overlay, Vec2) { std::swap(m_Record.overlay, overlay); }
 
 }  // namespace Engine::Render

@@ -7,6 +7,23 @@ void OverlayList::Clear() {
     runs.clear();
 }
 
+void OverlayList::AddQuads(const OverlayVertex* corners, size_t quads, const std::shared_ptr<const Texture>& texture) {
+    if (quads == 0) return;
+    const auto first = static_cast<uint32_t>(quadCount());
+    vertices.insert(vertices.end(), corners, corners + quads * 4);
+    if (runs.empty() || runs.back().texture != texture) runs.push_back({texture, first, 0});
+    runs.back().quadCount += static_cast<uint32_t>(quads);
+}
+
+void OverlayList::Append(const OverlayList& other) {
+    if (other.runs.empty()) return;
+    const auto offset = static_cast<uint32_t>(quadCount());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    auto run = other.runs.begin();
+    if (!runs.empty() && runs.back().texture == run->texture) runs.back().quadCount += (run++)->quadCount;
+    for (; run != other.runs.end(); ++run) runs.push_back({run->texture, run->firstQuad + offset, run->quadCount});
+}
+
 namespace Overlay {
 
 OverlayList& Current() {
@@ -14,22 +31,12 @@ OverlayList& Current() {
     return list;
 }
 
-namespace {
-void Append(const OverlayVertex* first, size_t quads, const std::shared_ptr<const Texture>& texture) {
-    OverlayList& list = Current();
-    const auto quad = static_cast<uint32_t>(list.quadCount());
-    list.vertices.insert(list.vertices.end(), first, first + quads * 4);
-    if (list.runs.empty() || list.runs.back().texture != texture) list.runs.push_back({texture, quad, 0});
-    list.runs.back().quadCount += static_cast<uint32_t>(quads);
-}
-}  // namespace
-
 void DrawQuad(const std::array<OverlayVertex, 4>& corners, const std::shared_ptr<const Texture>& texture) {
-    Append(corners.data(), 1, texture);
+    Current().AddQuads(corners.data(), 1, texture);
 }
 
 void DrawQuads(const std::vector<OverlayVertex>& corners, const std::shared_ptr<const Texture>& texture) {
-    if (!corners.empty()) Append(corners.data(), corners.size() / 4, texture);
+    Current().AddQuads(corners.data(), corners.size() / 4, texture);
 }
 
 void DrawRect(Vec2 min, Vec2 max, Color color) {

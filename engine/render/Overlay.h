@@ -29,6 +29,10 @@ struct OverlayList {
     std::vector<OverlayRun> runs;
     void Clear();
     size_t quadCount() const { return vertices.size() / 4; }
+    // Quads laid out as Overlay::DrawQuad takes them, four corners each, all with one texture.
+    void AddQuads(const OverlayVertex* corners, size_t quads, const std::shared_ptr<const Texture>& texture);
+    // Another list's quads over this one's.
+    void Append(const OverlayList& other);
 };
 
 // Drawing over every camera's picture, for the interface. Coordinates are pixels of

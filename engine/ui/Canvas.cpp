@@ -27,6 +27,8 @@ void Canvas::Reflect(Reflector& r) {
 }
 
 void Canvas::OnEnable() {
+    // The layout places a root canvas's transform, so its moves must reach the layout as a rect's do.
+    transform()->SetLaidOut();
     m_EnableSequence = g_NextSequence++;
     LiveCanvases().Add(this, m_LiveIndex);
     InterfaceChanged();
@@ -62,6 +64,12 @@ void Canvas::ApplyRootLayout() {
 
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     std::vector<Canvas*> roots;
+    RootsInDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::RootsInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* c : LiveCanvases().items())
         if (!c->IsPendingDestroy() && c->isRootCanvas()) roots.push_back(c);
     auto key = [](const Canvas* c) {
@@ -69,7 +77,6 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder() {
         return std::make_tuple(overlay, c->m_SortingOrder, c->m_EnableSequence);
     };
     std::sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
-    return roots;
 }
 
 }  // namespace Engine

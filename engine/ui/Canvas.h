@@ -39,7 +39,8 @@ public:
     // Sizes the canvas to the screen and places its Transform so world space is screen pixels, y up.
     void ApplyRootLayout();
 
-    // Live root canvases, bottom first.
+    // Live root canvases, bottom first, in `out` (its old contents go).
+    static void RootsInDrawOrder(std::vector<Canvas*>& out);
     static std::vector<Canvas*> RootsInDrawOrder();
 
 private:

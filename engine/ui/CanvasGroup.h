@@ -9,15 +9,17 @@ class CanvasGroup final : public Component {
     VR_COMPONENT(CanvasGroup)
 public:
     void Reflect(Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     float alpha() const { return m_Alpha; }
-    void SetAlpha(float alpha) { m_Alpha = alpha; }
+    void SetAlpha(float alpha);
     bool interactable() const { return m_Interactable; }
-    void SetInteractable(bool value) { m_Interactable = value; }
+    void SetInteractable(bool value);
     bool blocksRaycasts() const { return m_BlocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { m_BlocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value);
     bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { m_IgnoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value);
 
     // Whether every group from this object up allows interaction.
     static bool GroupsAllowInteraction(const GameObject& go);
@@ -32,6 +34,9 @@ private:
 // Clips the drawing and the pointer hits of everything below it to its rect (scrolling pages).
 class RectMask final : public Component {
     VR_COMPONENT(RectMask)
+public:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -9,11 +9,13 @@ class CanvasScaler final : public Component {
     VR_COMPONENT(CanvasScaler)
 public:
     void Reflect(Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Vec2 referenceResolution() const { return m_ReferenceResolution; }
-    void SetReferenceResolution(Vec2 v) { m_ReferenceResolution = v; }
+    void SetReferenceResolution(Vec2 v);
     float matchWidthOrHeight() const { return m_Match; }
-    void SetMatchWidthOrHeight(float match) { m_Match = match; }
+    void SetMatchWidthOrHeight(float match);
 
     float ScaleFor(Vec2 screen) const { return Scale(screen, m_ReferenceResolution, m_Match); }
     static float Scale(Vec2 screen, Vec2 reference, float match);

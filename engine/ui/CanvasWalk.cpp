@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InterfaceStamp.h"
 #include "engine/ui/RectTransform.h"
 #include <vector>
 
@@ -92,12 +93,21 @@ void LayoutQueued(Transform& queued, const std::vector<Canvas*>& roots) {
 }
 }  // namespace
 
-void InterfaceChanged() { ++g_InterfaceChanges; }
+void InterfaceChanged() {
+    ++g_InterfaceChanges;
+    CanvasContentChanged();
+}
 
 void LayoutCanvases() {
     static LayoutInputs now;
-    static std::vector<Transform*> queued;
-    now.roots = Canvas::RootsInDrawOrder();
+    static std::vector<Transform*> queued, queuedBefore;
+    // The interface as the last pass left it: while it stands so and nothing is queued, a pass would
+    // change nothing.
+    static InterfaceStamp settled, current;
+    Canvas::RootsInDrawOrder(now.roots);
+    current.Take(now.roots);
+    Transform::TakeLayoutQueue(queuedBefore);
+    if (queuedBefore.empty() && current == settled) return;
     now.rects.clear();
     for (Canvas* canvas : now.roots) {
         canvas->ApplyRootLayout();
@@ -105,6 +115,7 @@ void LayoutCanvases() {
     }
     now.interfaceChanges = g_InterfaceChanges;
     Transform::TakeLayoutQueue(queued);
+    queued.insert(queued.end(), queuedBefore.begin(), queuedBefore.end());
     if (now == g_LaidOut) {
         for (Transform* t : queued) LayoutQueued(*t, now.roots);
     } else {
@@ -112,6 +123,7 @@ void LayoutCanvases() {
         g_LaidOut = now;
     }
     Transform::EndLayout(queued);
+    settled.Take(now.roots);
 }
 
 bool CanvasShown(const Canvas& canvas) {

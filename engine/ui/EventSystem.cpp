@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include <algorithm>
 #include <set>
 
 namespace Engine {
@@ -67,24 +68,39 @@ float EventSystem::DragThreshold() { return kDragThresholdInches * Screen::dpi()
 
 void EventSystem::SetSelectedGameObject(GameObject* go) { m_Selected = go; }
 
-GameObject* EventSystem::RaycastTop(Vec2 screenPoint) const {
-    // The last hit drawn is the top one.
-    GameObject* top = nullptr;
-    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
-        if (!CanvasShown(*canvas)) continue;
+void EventSystem::RefreshHitTargets() const {
+    static std::vector<Canvas*> roots;
+    static InterfaceStamp now;
+    Canvas::RootsInDrawOrder(roots);
+    now.Take(roots);
+    // A target destroyed this frame stays until the frame ends, but no longer takes pointers.
+    const auto destroyed = [](const HitTarget& h) { return h.graphic->IsPendingDestroy(); };
+    if (now == m_HitTargetsStamp && std::none_of(m_HitTargets.begin(), m_HitTargets.end(), destroyed)) return;
+    m_HitTargets.clear();
+    for (Canvas* canvas : now.shownRoots) {
         WalkCanvas(*canvas, [&](const CanvasNode& node) {
             if (!node.rect || !node.blocksRaycasts) return;
-            if (node.clip && !node.clip->Contains(screenPoint)) return;
             for (const auto& c : node.object->components()) {
                 if (!c->Is<Graphic>()) continue;
                 const auto* g = static_cast<const Graphic*>(c.get());
                 if (!g->raycastTarget() || !Live(*g)) continue;
-                if (QuadContains(node.rect->laidOutScreenCorners(), screenPoint)) top = node.object;
+                m_HitTargets.push_back({node.object, g, node.rect->laidOutScreenCorners(), node.clip ? *node.clip : Rect{},
+                                        node.clip != nullptr});
                 break;
             }
         });
     }
-    return top;
+    m_HitTargetsStamp = now;
+}
+
+GameObject* EventSystem::RaycastTop(Vec2 screenPoint) const {
+    RefreshHitTargets();
+    // The last hit drawn is the top one.
+    for (auto h = m_HitTargets.rbegin(); h != m_HitTargets.rend(); ++h) {
+        if (h->clipped && !h->clip.Contains(screenPoint)) continue;
+        if (QuadContains(h->corners, screenPoint)) return h->object;
+    }
+    return nullptr;
 }
 
 void EventSystem::Process() {

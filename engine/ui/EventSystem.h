@@ -1,12 +1,16 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/InterfaceStamp.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UIRect.h"
 #include <map>
+#include <vector>
 
 namespace Engine {
 
 class GameObject;
+class Graphic;
 
 // Hands pointers to the interface once a frame: down, up, click, drag, enter and exit go to the
 // top-most raycast-target graphic under the pointer (the last drawn: canvas order, then hierarchy
@@ -36,7 +40,19 @@ private:
     void Release(PointerEventData& d, GameObject* over);
     void Move(PointerEventData& d);
     void Hover(PointerEventData& d, GameObject* over);
+    // Gathers the hit targets again unless the interface is as they were gathered from.
+    void RefreshHitTargets() const;
 
+    // A raycast-target graphic's object where pointers find it, in drawing order.
+    struct HitTarget {
+        GameObject* object = nullptr;
+        const Graphic* graphic = nullptr;
+        Quad corners;
+        Rect clip;
+        bool clipped = false;
+    };
+    mutable std::vector<HitTarget> m_HitTargets;
+    mutable InterfaceStamp m_HitTargetsStamp;
     std::map<int, PointerEventData> m_Pointers;
     Ref<GameObject> m_Selected;
 };

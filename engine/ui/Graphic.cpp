@@ -2,6 +2,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/InterfaceStamp.h"
 #include <cstring>
 
 namespace Engine {
@@ -11,6 +12,18 @@ void Graphic::Reflect(Reflector& r) {
     r.Field("raycastTarget", m_RaycastTarget);
     // Reading content and editing in the debug panel write the fields directly.
     GeometryChanged();
+    CanvasContentChanged();
+}
+
+void Graphic::OnEnable() { CanvasContentChanged(); }
+void Graphic::OnDisable() { CanvasContentChanged(); }
+
+void Graphic::SetColor(Color c) { SetCanvasField(m_Color, c, CanvasLookChanged); }
+void Graphic::SetRaycastTarget(bool value) { SetCanvasField(m_RaycastTarget, value); }
+
+void Graphic::GeometryChanged() {
+    ++m_GeometryVersion;
+    CanvasLookChanged();
 }
 
 void Graphic::CrossFadeColor(Color target, float duration) {
@@ -18,6 +31,11 @@ void Graphic::CrossFadeColor(Color target, float duration) {
     m_TintTo = target;
     m_TintStart = Time::unscaledTimeAsDouble();
     m_TintDuration = duration;
+    CanvasLookChanged();
+}
+
+bool Graphic::Animates() const {
+    return m_TintDuration > 0 && (Time::unscaledTimeAsDouble() - m_TintStart) / m_TintDuration < 1;
 }
 
 Color Graphic::tint() const {
@@ -57,7 +75,7 @@ void Graphic::Draw(const GraphicPlacement& at) {
         m_PlacedFrom = {*at.world, at.rect, color, at.clip ? *at.clip : Rect{}, at.clip != nullptr, screenHeight, texture.get(),
                         m_GeometryVersion};
     }
-    Overlay::DrawQuads(m_Placed, texture);
+    at.out->AddQuads(m_Placed.data(), m_Placed.size() / 4, texture);
 }
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ struct GraphicPlacement {
     Rect rect;  // the object's rect in its own space
     float alpha = 1;  // canvas groups above, multiplied
     const Rect* clip = nullptr;  // masks above, window pixels y down; null when nothing clips
+    OverlayList* out = nullptr;  // where the quads go
 };
 
 // Something the interface draws and pointers can hit: a colour, a tint that selection transitions fade
@@ -19,11 +20,13 @@ struct GraphicPlacement {
 class Graphic : public Component {
 public:
     void Reflect(Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Color color() const { return m_Color; }
-    void SetColor(Color c) { m_Color = c; }
+    void SetColor(Color c);
     bool raycastTarget() const { return m_RaycastTarget; }
-    void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+    void SetRaycastTarget(bool value);
 
     // Fades the tint to `target` over `duration` seconds of unscaled time (0: at once).
     void CrossFadeColor(Color target, float duration);
@@ -35,13 +38,15 @@ public:
     // placed on the screen and kept from frame to frame until the graphic's place, rect, colour, texture
     // or content changes.
     virtual void Draw(const GraphicPlacement& at);
+    // Whether the next frame may draw it otherwise though nothing changed it: a tint still fading.
+    virtual bool Animates() const;
 
 protected:
     // The graphic's shape in its rect's space, drawn with DrawnTexture().
     virtual void BuildGeometry(UIMesh& mesh, const Rect& rect);
     virtual const std::shared_ptr<const Texture>& DrawnTexture() const;
     // Something BuildGeometry reads, other than the rect, has changed.
-    void GeometryChanged() { ++m_GeometryVersion; }
+    void GeometryChanged();
 
     Color m_Color = Color::White();
     bool m_RaycastTarget = true;

@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InterfaceStamp.h"
 
 namespace Engine {
 
@@ -18,7 +19,14 @@ void RectTransform::Reflect(Reflector& r) {
     if (gameObject()) transform()->QueueLayout();
 }
 
-void RectTransform::OnEnable() { transform()->SetLaidOut(); }
+void RectTransform::OnEnable() {
+    transform()->SetLaidOut();
+    CanvasContentChanged();
+}
+
+void RectTransform::OnDisable() { CanvasContentChanged(); }
+
+void RectTransform::SetCanvasRect(const Rect& rect) { SetCanvasField(m_Rect, rect); }
 
 RectTransform* ParentRectTransform(const GameObject& go) {
     for (Transform* t = go.transform()->parent(); t; t = t->parent())
@@ -46,7 +54,7 @@ void RectTransform::ApplyLayout(const Rect& parent) {
     const Vec2 hi = parent.min() + m_AnchorMax * parent.size();
     const Vec2 size = hi - lo + m_SizeDelta;
     const Vec2 pivotAt = lo + (hi - lo) * m_Pivot + m_AnchoredPosition;
-    m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+    SetCanvasField(m_Rect, Rect{-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y});
     if (pivotAt.x != local.x || pivotAt.y != local.y) t->SetLocalPositionByLayout({pivotAt, local.z});
     m_Written = pivotAt;
     m_HasWritten = true;

@@ -18,6 +18,7 @@ public:
 
     void Reflect(Reflector& r) override;
     void OnEnable() override;
+    void OnDisable() override;
 
     Vec2 anchorMin() const { return m_AnchorMin; }
     Vec2 anchorMax() const { return m_AnchorMax; }
@@ -45,7 +46,7 @@ public:
     // Layout pass: places this rect in its parent's rect and moves the Transform to the pivot.
     void ApplyLayout(const Rect& parentRect);
     // Set by a root canvas on its own object; that rect is not anchored to anything.
-    void SetCanvasRect(const Rect& rect) { m_Rect = rect; }
+    void SetCanvasRect(const Rect& rect);
     // The rect and its window corners as the last layout left them, without refreshing.
     const Rect& laidOutRect() const { return m_Rect; }
     Quad laidOutScreenCorners() const;

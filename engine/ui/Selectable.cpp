@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InterfaceStamp.h"
 #include <algorithm>
 
 namespace Engine {
@@ -54,14 +55,22 @@ void Selectable::OnDisable() {
     DoStateTransition(m_State, true);
 }
 
-std::vector<Selectable*> Selectable::Live() { return LiveSelectables().items(); }
+const std::vector<Selectable*>& Selectable::Live() { return LiveSelectables().items(); }
 
 void Selectable::SetInteractable(bool value) {
     m_Interactable = value;
     if (isActiveAndEnabled()) RefreshState();
 }
 
-bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroup::GroupsAllowInteraction(*gameObject()); }
+bool Selectable::IsInteractable() const {
+    if (!m_Interactable) return false;
+    const std::pair asked{CanvasContentChanges(), Transform::laidOutChanges()};
+    if (asked != m_GroupsAskedAt) {
+        m_GroupsAllow = CanvasGroup::GroupsAllowInteraction(*gameObject());
+        m_GroupsAskedAt = asked;
+    }
+    return m_GroupsAllow;
+}
 
 Graphic* Selectable::targetGraphic() const {
     if (Graphic* g = m_TargetGraphic.Get()) return g;

@@ -4,6 +4,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -65,7 +66,7 @@ public:
     // Works out the state again; a change goes through DoStateTransition.
     void RefreshState(bool instant = false);
     // Every live selectable, for the event system's once-a-frame refresh.
-    static std::vector<Selectable*> Live();
+    static const std::vector<Selectable*>& Live();
 
 protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
@@ -80,6 +81,9 @@ private:
     SelectionState Evaluate() const;
 
     bool m_Interactable = true;
+    // What the groups above said, and the interface they were asked under: asked again after a change.
+    mutable bool m_GroupsAllow = true;
+    mutable std::pair<uint64_t, uint64_t> m_GroupsAskedAt{0, 0};
     Transition m_Transition = Transition::ColorTint;
     ColorBlock m_Colors;
     Ref<Graphic> m_TargetGraphic;

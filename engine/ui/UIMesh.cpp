@@ -62,11 +62,11 @@ void EmitClipped(const ClipVertex (&quad)[4], const Rect& clip, Color color, std
 }  // namespace
 
 void DrawUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const std::shared_ptr<const Texture>& texture,
-                const Rect* clip) {
+                const Rect* clip, OverlayList& out) {
     static std::vector<OverlayVertex> placed;
     placed.clear();
     PlaceUIMesh(mesh, world, color, clip, placed);
-    Overlay::DrawQuads(placed, texture);
+    out.AddQuads(placed.data(), placed.size() / 4, texture);
 }
 
 void PlaceUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const Rect* clip, std::vector<OverlayVertex>& out) {

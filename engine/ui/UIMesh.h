@@ -28,8 +28,8 @@ struct UIMesh {
 // Places a mesh on the screen through `world` as overlay quads, appended to `out`; with a clip
 // (window pixels, y down) only the part inside it is kept.
 void PlaceUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const Rect* clip, std::vector<OverlayVertex>& out);
-// The same, handed straight to the renderer's overlay.
+// The same, with one texture, added to `out`.
 void DrawUIMesh(const UIMesh& mesh, const Mat4& world, Color color, const std::shared_ptr<const Texture>& texture,
-                const Rect* clip);
+                const Rect* clip, OverlayList& out);
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Backend.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/ElementLocator.h"
 #include "engine/ui/Graphic.h"
@@ -20,8 +21,12 @@ UIModule::~UIModule() { RemoveElementLocator(m_Locator); }
 void UIModule::BeforeUpdate() {
     LayoutCanvases();
     m_Events.Process();
-    for (Selectable* s : Selectable::Live())
+    // By index: a transition's hooks may enable or disable selectables.
+    const std::vector<Selectable*>& live = Selectable::Live();
+    for (size_t i = 0; i < live.size(); ++i) {
+        Selectable* s = live[i];
         if (s->isActiveAndEnabled()) Runtime::Get().Guard(*s, "DoStateTransition", [s] { s->RefreshState(); });
+    }
 }
 
 void UIModule::AfterLateUpdate() {
@@ -32,22 +37,6 @@ void UIModule::AfterLateUpdate() {
 void UIModule::Render() {
     LayoutCanvases();
     if (Render::FramesAreDrawn()) DrawCanvases();
-}
-
-void DrawCanvases() {
-    for (Canvas* canvas : Canvas::RootsInDrawOrder()) {
-        if (!CanvasShown(*canvas)) continue;
-        WalkCanvas(*canvas, [](const CanvasNode& node) {
-            if (!node.rect) return;
-            const GraphicPlacement at{&node.object->transform()->localToWorldMatrix(), node.rect->laidOutRect(),
-                                      node.alpha, node.clip};
-            for (const auto& c : node.object->components()) {
-                if (!c->Is<Graphic>()) continue;
-                auto* g = static_cast<Graphic*>(c.get());
-                if (g->enabled()) Runtime::Get().Guard(*g, "Draw", [&] { g->Draw(at); });
-            }
-        });
-    }
 }
 
 }  // namespace Engine

@@ -25,7 +25,4 @@ private:
     int m_Locator = 0;
 };
 
-// Draws every shown root canvas, bottom first, into the renderer's overlay; layouts must be current.
-void DrawCanvases();
-
 }  // namespace Engine

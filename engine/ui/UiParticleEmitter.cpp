@@ -1,4 +1,5 @@
 #include "engine/ui/UiParticleEmitter.h"
+#include "engine/ui/InterfaceStamp.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
@@ -37,10 +38,12 @@ void UiParticleEmitter::Reflect(Reflector& r) {
 }
 
 void UiParticleEmitter::OnEnable() {
+    Graphic::OnEnable();
     if (playOnEnable) Play();
 }
 
 void UiParticleEmitter::Play() {
+    CanvasLookChanged();
     m_Playing = true;
     m_Emitting = true;
     m_Emitted = 0;
@@ -54,7 +57,12 @@ void UiParticleEmitter::Stop() {
     m_Emitting = false;
 }
 
-void UiParticleEmitter::Clear() { m_Particles.clear(); }
+void UiParticleEmitter::Clear() {
+    m_Particles.clear();
+    CanvasLookChanged();
+}
+
+bool UiParticleEmitter::Animates() const { return m_Playing || !m_Particles.empty(); }
 
 namespace {
 bool OnCanvas(const GameObject& go) { return go.GetComponentInParent<Canvas>() != nullptr; }
@@ -129,7 +137,7 @@ void UiParticleEmitter::Draw(const GraphicPlacement& at) {
         const Vec2 centre = PositionOf(p);
         mesh.Clear();
         mesh.AddRect({centre.x - size * 0.5f, centre.y - size * 0.5f, size, size}, {0, 0, 1, 1});
-        DrawUIMesh(mesh, *at.world, c, s ? s->texture() : kNone, at.clip);
+        DrawUIMesh(mesh, *at.world, c, s ? s->texture() : kNone, at.clip, *at.out);
     }
 }
 

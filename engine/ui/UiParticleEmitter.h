@@ -56,6 +56,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void Draw(const GraphicPlacement& at) override;
+    bool Animates() const override;
 
     // One step of the simulation; Update passes the frame time.
     void Simulate(float deltaTime);

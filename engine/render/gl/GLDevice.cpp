@@ -363,7 +363,7 @@ void GLDevice::DrawTexts(const CameraPass& pass) {
     glDepthMask(GL_TRUE);
 }
 
-void GLDevice::DrawOverlay(const OverlayList& overlay, Vec2 screenSize) {
+void GLDevice::DrawOverlay(OverlayList& overlay, Vec2 screenSize) {
     const size_t quads = overlay.quadCount();
     if (quads == 0) return;
     glBindVertexArray(m_OverlayVao);

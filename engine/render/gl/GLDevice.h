@@ -21,7 +21,7 @@ public:
     Vec2 TargetSize() const override;
     void BeginFrame(uint64_t frame) override;
     void DrawPass(const CameraPass& pass) override;
-    void DrawOverlay(const OverlayList& overlay, Vec2 screenSize) override;
+    void DrawOverlay(OverlayList& overlay, Vec2 screenSize) override;
     void EndFrame() override {}
 
     // The picture drawn so far: opaque RGBA rows from the top.

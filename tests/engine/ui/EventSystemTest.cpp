@@ -72,6 +72,19 @@ TEST(EventSystem, CanvasSortOrderComesBeforeHierarchyOrder) {
     EXPECT_EQ(onLow.count, 0);
 }
 
+// A button at (540, 1500) under a plain image over the whole screen.
+struct CoveredButton {
+    ::Test::Harness h{::Test::FixtureDir("ui")};
+    GameObject* canvas = ::Test::MakeCanvas();
+    Clicks clicks;
+    GameObject* cover = nullptr;
+    CoveredButton() {
+        clicks.Watch(MakeButton(canvas, "Button", {540, 1500}));
+        cover = ::Test::MakeRectAt(canvas, "Cover", {540, 960}, {1080, 1920});
+        cover->AddComponent<Image>();
+    }
+};
+
 TEST(EventSystem, WhatBlocksAPressAndWhatLetsItThrough) {
     struct Case {
         const char* name;
@@ -89,16 +102,34 @@ TEST(EventSystem, WhatBlocksAPressAndWhatLetsItThrough) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ::Test::Harness h(::Test::FixtureDir("ui"));
-        GameObject* canvas = ::Test::MakeCanvas();
-        Clicks clicks;
-        clicks.Watch(MakeButton(canvas, "Button", {540, 1500}));
-        GameObject* cover = ::Test::MakeRectAt(canvas, "Cover", {540, 960}, {1080, 1920});
-        cover->AddComponent<Image>();
-        c.setup(canvas, cover);
-        ::Test::Play(h, R"([{"t": 0.1, "tap": [540, 1500]}])");
-        h.StepSeconds(0.3);
-        EXPECT_EQ(clicks.count, c.clicks);
+        CoveredButton b;
+        c.setup(b.canvas, b.cover);
+        ::Test::Play(b.h, R"([{"t": 0.1, "tap": [540, 1500]}])");
+        b.h.StepSeconds(0.3);
+        EXPECT_EQ(b.clicks.count, c.clicks);
+    }
+}
+
+// What lies under the pointers is kept from frame to frame: a change between two taps must reach the second.
+TEST(EventSystem, ACoverChangedBetweenTapsNoLongerBlocksTheSecond) {
+    const std::pair<const char*, std::function<void(GameObject* cover)>> changes[] = {
+        {"no raycast target", [](GameObject* cover) { cover->GetComponent<Image>()->SetRaycastTarget(false); }},
+        {"a group that lets pointers through", [](GameObject* cover) { cover->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false); }},
+        {"inactive", [](GameObject* cover) { cover->SetActive(false); }},
+        {"image switched off", [](GameObject* cover) { cover->GetComponent<Image>()->SetEnabled(false); }},
+        {"moved away by code", [](GameObject* cover) { cover->transform()->SetLocalPosition({0, 5000, 0}); }},
+        {"shrunk", [](GameObject* cover) { cover->GetComponent<Engine::RectTransform>()->SetSizeDelta({10, 10}); }},
+        {"destroyed", [](GameObject* cover) { Engine::Destroy(cover); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        CoveredButton b;
+        ::Test::Play(b.h, R"([{"t": 0.1, "tap": [540, 1500]}, {"t": 0.5, "tap": [540, 1500]}])");
+        b.h.StepSeconds(0.3);
+        EXPECT_EQ(b.clicks.count, 0);
+        change(b.cover);
+        b.h.StepSeconds(0.4);
+        EXPECT_EQ(b.clicks.count, 1);
     }
 }
 
@@ -110,16 +141,21 @@ TEST(Button, ADisabledButtonGetsNoClick) {
         {"not interactable", [](Button* b) { b->SetInteractable(false); }},
         {"in a group that is not interactable",
          [](Button* b) { b->transform()->parent()->gameObject()->AddComponent<Engine::CanvasGroup>()->SetInteractable(false); }},
+        {"in a group that stops being interactable",
+         [](Button* b) { b->transform()->parent()->parent()->GetComponent<Engine::CanvasGroup>()->SetInteractable(false); }},
         {"a disabled component", [](Button* b) { b->SetEnabled(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ::Test::Harness h(::Test::FixtureDir("ui"));
         GameObject* canvas = ::Test::MakeCanvas();
+        canvas->AddComponent<Engine::CanvasGroup>();
         GameObject* panel = ::Test::MakeRect(canvas, "Panel", {{0, 0}, {1, 1}, {0, 0}, {0, 0}});
         Button* button = MakeButton<StateLog>(panel, "Button", {540, 1500});
         Clicks clicks;
         clicks.Watch(button);
+        // A few frames first: what the button was found to be must not outlive the change.
+        h.Step(2);
         c.disable(button);
         ::Test::Play(h, R"([{"t": 0.1, "tap": [540, 1500]}])");
         h.StepSeconds(0.3);

@@ -77,6 +77,11 @@ TEST(KeptDrawing, EveryChangeReachesTheScreenAndUndoingItRestoresThePicture) {
         {"parent size", [](Screen& s) { s.PanelRect()->SetSizeDelta({700, 500}); s.PanelRect()->rect(); },
          [](Screen& s) { s.PanelRect()->SetSizeDelta({600, 400}); s.PanelRect()->rect(); }},
         {"hidden", [](Screen& s) { s.label->gameObject()->SetActive(false); }, [](Screen& s) { s.label->gameObject()->SetActive(true); }},
+        {"switched off", [](Screen& s) { s.bar->SetEnabled(false); }, [](Screen& s) { s.bar->SetEnabled(true); }},
+        {"tint", [](Screen& s) { s.bar->CrossFadeColor({0, 1, 0, 1}, 0); }, [](Screen& s) { s.bar->CrossFadeColor(Engine::Color::White(), 0); }},
+        {"drawing order", [](Screen& s) { s.label->transform()->SetAsFirstSibling(); }, [](Screen& s) { s.label->transform()->SetAsLastSibling(); }},
+        {"new parent", [](Screen& s) { s.label->transform()->SetParent(s.bar->transform(), false); },
+         [](Screen& s) { s.label->transform()->SetParent(s.panel->transform(), false); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -84,11 +89,26 @@ TEST(KeptDrawing, EveryChangeReachesTheScreenAndUndoingItRestoresThePicture) {
         const Picture first = s.Frame();
         ASSERT_FALSE(first.first.empty());
         EXPECT_EQ(s.Frame(), first) << "a frame without a change";
+        EXPECT_EQ(s.Frame(), first) << "another, drawn from what was kept";
         change.apply(s);
         EXPECT_NE(s.Frame(), first);
         change.undo(s);
         EXPECT_EQ(s.Frame(), first);
     }
+}
+
+// A fade changes the picture with nothing else changing, frame by frame until it ends.
+TEST(KeptDrawing, AFadingTintIsDrawnEveryFrameUntilItEnds) {
+    Screen s;
+    Picture last = s.Frame();
+    s.bar->CrossFadeColor({1, 0, 0, 1}, 0.09f);
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        const Picture next = s.Frame();
+        EXPECT_NE(next, last);
+        last = next;
+    }
+    EXPECT_EQ(s.Frame(), last);
 }
 
 }  // namespace

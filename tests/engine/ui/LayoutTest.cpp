@@ -150,6 +150,11 @@ TEST(LayoutPass, EveryKindOfChangeIsLaidOutTheNextFrame) {
         {"a rect added under the parent",
          [](GameObject* panel, GameObject*) { ::Test::MakeRect(panel, "Late", {{0, 0}, {1, 1}, {0, 0}, {-40, -40}}); },
          "Late", 560},
+        {"the canvas scaler's reference",
+         [](GameObject*, GameObject*) {
+             GameObject::Find("Canvas")->GetComponent<Engine::CanvasScaler>()->SetReferenceResolution({540, 960});
+         },
+         "Stretched", 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -158,6 +163,7 @@ TEST(LayoutPass, EveryKindOfChangeIsLaidOutTheNextFrame) {
         GameObject* panel = ::Test::MakeRect(canvas, "Panel", {.sizeDelta = {600, 400}});
         GameObject* other = ::Test::MakeRect(canvas, "Other", {.sizeDelta = {200, 100}});
         ::Test::MakeRect(panel, "Child", {{0, 0}, {1, 1}, {0, 0}, {-40, -40}});
+        ::Test::MakeRect(canvas, "Stretched", {{0, 0}, {1, 1}, {0, 0}, {-40, -40}});
         h.Step(2);
         c.apply(panel, other);
         h.Step();
