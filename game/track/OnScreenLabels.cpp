@@ -32,14 +32,10 @@ void OnScreenLabels::LateUpdate() {
     const float pixelsPerUnit = camera->WorldToScreenPoint(at + right).x - screen.x;
     const Span span = SpanAcross(right);
     if (pixelsPerUnit <= 0 || span.left > span.right) return;
-    const float width = Engine::Screen::size().x;
-    const float margin = m_Margin * width;
+    const float margin = m_Margin * Engine::Screen::size().x;
     const float left = screen.x + span.left * pixelsPerUnit;
     const float rightEdge = screen.x + span.right * pixelsPerUnit;
-    // Wider than the screen: centred, both ends cut alike.
-    const float shift = rightEdge - left > width - 2 * margin ? width / 2 - (left + rightEdge) / 2
-                        : left < margin                       ? margin - left
-                                                              : std::min(0.0f, width - margin - rightEdge);
+    const float shift = left < margin ? margin - left : std::min(0.0f, Engine::Screen::size().x - margin - rightEdge);
     if (shift != 0) transform()->SetPosition(at + right * (shift / pixelsPerUnit));
 }
 
