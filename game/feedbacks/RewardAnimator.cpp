@@ -34,8 +34,8 @@ void RewardAnimator::Reflect(Engine::Reflector& r) {
     r.Field("m_CurrencyUpdateDelay", m_CurrencyUpdateDelay);
 }
 
+// The label keeps what it shows through the delay: an emptied line would read as nothing earned.
 void RewardAnimator::StartAnim(std::function<void()> onStart, std::function<void()> onComplete) {
-    SetLabel("");
     if (Engine::UiParticleEmitter* particle = m_MoneyParticle.Get()) particle->Play();
     StartRoutine(IE_CountUp(std::move(onStart), std::move(onComplete)));
 }
@@ -45,8 +45,9 @@ Engine::Routine RewardAnimator::IE_CountUp(std::function<void()> onStart, std::f
     if (onStart) onStart();
     float t = 0;
     co_await Engine::Wait::Seconds(m_CurrencyUpdateDelay);
+    const float from = m_Shown;
     while (t < kCountEnd) {
-        SetLabel(std::string("$").append(AmountText(std::clamp(t, 0.0f, 1.0f) * LevelCoins())));
+        ShowAmount(from + std::clamp(t, 0.0f, 1.0f) * (LevelCoins() - from));
         t += Engine::Time::deltaTime() * m_CurrencyUpdateSpeed;
         co_await Engine::Wait::NextFrame();
     }
@@ -60,8 +61,9 @@ std::string RewardAnimator::AmountText(float amount) const {
     return Core::Data::NumberPattern::Apply(amount, "0");
 }
 
-void RewardAnimator::SetLabel(const std::string& text) {
-    if (Engine::Text* label = m_CurrencyAmountText.Get()) label->SetText(text);
+void RewardAnimator::ShowAmount(float amount) {
+    m_Shown = amount;
+    if (Engine::Text* label = m_CurrencyAmountText.Get()) label->SetText(std::string("$").append(AmountText(amount)));
 }
 
 }  // namespace Corvane::Plugins::RewardAnimator

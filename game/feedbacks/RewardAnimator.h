@@ -10,7 +10,8 @@
 
 namespace Corvane::Plugins::RewardAnimator {
 
-// The coin payout of a completed level: a burst of coins while a label counts the level's coins up.
+// The coin payout of a completed level: a burst of coins while a label counts the level's coins up
+// from the amount it shows.
 class RewardAnimator : public Engine::Component {
     VR_COMPONENT(RewardAnimator)
 public:
@@ -19,6 +20,8 @@ public:
     // `onStart` runs as the animation starts, before its delay; `onComplete` once the count-up has held
     // its full amount. A second call runs beside the first.
     void StartAnim(std::function<void()> onStart = {}, std::function<void()> onComplete = {});
+    // The label reads `amount` at once; a later count-up starts from it.
+    void ShowAmount(float amount);
 
     Engine::Ref<Engine::Text> m_CurrencyAmountText;
     Engine::Ref<Engine::UiParticleEmitter> m_MoneyParticle;
@@ -31,7 +34,8 @@ public:
 private:
     Engine::Routine IE_CountUp(std::function<void()> onStart, std::function<void()> onComplete);
     std::string AmountText(float amount) const;
-    void SetLabel(const std::string& text);
+
+    float m_Shown = 0;
 };
 
 }  // namespace Corvane::Plugins::RewardAnimator

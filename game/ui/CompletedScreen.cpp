@@ -73,6 +73,9 @@ void CompletedScreen::OnLevelCompleteEnd(const Managers::EventPayload*) { Hide()
 void CompletedScreen::Show() {
     Screen::Show();
     if (Core::UI::CurrencyBar* bar = m_CurrencyBar.Get()) bar->SetCurrencyText(Balance());
+    // The earnings read from the first frame; the payout counts on from them.
+    if (Plugins::RewardAnimator::RewardAnimator* animator = m_RewardAnimator.Get())
+        animator->ShowAmount(static_cast<float>(LevelCoins()));
     SetNextButtonActive(false);
     // The prototype pays out through the show feedback's call of StartRewardAndWait; the other types
     // choose the payout on the meter.

@@ -49,9 +49,9 @@ TEST_F(RewardAnimatorFixture, CountsTheLevelsCoinsUpAfterTheDelay) {
     run.levelCoins() = 120;
     Start();
     EXPECT_EQ(startedAt, 0.0) << "onStart comes before the delay";
-    EXPECT_EQ(label->text(), "") << "emptied for the delay";
+    EXPECT_EQ(label->text(), "authored") << "kept through the delay, never an empty line";
     EXPECT_TRUE(burst->isPlaying());
-    EXPECT_EQ(At(0.98), "");
+    EXPECT_EQ(At(0.98), "authored");
     EXPECT_EQ(At(1.0), "$0") << "the count starts at nothing";
     EXPECT_EQ(At(1.25), "$60");
     EXPECT_EQ(At(1.5), "$120");
@@ -60,6 +60,19 @@ TEST_F(RewardAnimatorFixture, CountsTheLevelsCoinsUpAfterTheDelay) {
     At(1.6);
     ASSERT_TRUE(completedAt);
     EXPECT_NEAR(*completedAt, 1.55, 1.0 / 60 + 1e-6);
+}
+
+// The completed screen shows the earnings first; the claimed reward counts on from them.
+TEST_F(RewardAnimatorFixture, AShownAmountHoldsThroughTheDelayAndTheCountRunsOnFromIt) {
+    run.levelCoins() = 40;
+    animator->ShowAmount(40);
+    EXPECT_EQ(label->text(), "$40");
+    run.levelCoins() = 120;
+    Start();
+    EXPECT_EQ(At(0.98), "$40");
+    EXPECT_EQ(At(1.0), "$40");
+    EXPECT_EQ(At(1.25), "$80");
+    EXPECT_EQ(At(1.5), "$120");
 }
 
 TEST_F(RewardAnimatorFixture, WithNoCoinsTheLabelShowsZeroAndTheEndStillComes) {

@@ -4,6 +4,7 @@
 #include "game/data/LocalVariables.h"
 #include "game/ui/CompletedScreen.h"
 #include "tests/game/ui/MeterRig.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <limits>
@@ -224,7 +225,32 @@ TEST_F(CompletedScreenFixture, OutsideThePrototypeTheWiredPayoutDoesNothing) {
     rig->screen->StartRewardAndWait();
     run.harness.StepSeconds(2.5);
     EXPECT_FALSE(rig->next->activeSelf());
-    EXPECT_EQ(rig->countText->text(), "");
+    EXPECT_EQ(rig->countText->text(), "$0") << "the entry's earnings, never counted";
+}
+
+// The earnings line reads the level's coins from the frame the screen appears, holds them while the
+// meter sets up and the claimed coins burst out, then counts on from them to the claimed reward.
+TEST_F(CompletedScreenFixture, TheEarningsLineIsNeverEmptyFromTheFrameTheScreenAppears) {
+    run.balance() = 0;
+    run.levelCoins() = 120;
+    EventManager::TriggerEvent("LevelCompleteStart");
+    EXPECT_EQ(rig->countText->text(), "$120");
+    std::vector<int64_t> shown;
+    auto watch = [&](double seconds) {
+        for (const double end = Engine::Time::timeAsDouble() + seconds; Engine::Time::timeAsDouble() < end;) {
+            run.harness.Step();
+            const std::string text = rig->countText->text();
+            ASSERT_GT(text.size(), 1u) << "at " << Engine::Time::timeAsDouble() << " s";
+            shown.push_back(std::stoll(text.substr(1)));
+        }
+    };
+    watch(0.25);
+    SweepInto(5);
+    meter().OnBtnClickRewardClaim();
+    watch(2.5);
+    EXPECT_EQ(shown.front(), 120);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "counted up, never back to nothing";
+    EXPECT_EQ(shown.back(), 600);
 }
 
 }  // namespace CompletedScreenTest
