@@ -67,11 +67,12 @@ void Bullet::FixedUpdate() {
     if (!body) return;
     const float dt = Engine::Time::fixedDeltaTime();
     const Engine::Vec3 velocity = body->velocity();
-    const Engine::Vec3 position = transform()->position();
+    const Engine::Mat4& pose = transform()->localToWorldMatrix();
+    const Engine::Vec3 position(pose[3]);
     // Turning a body by code makes the physics world take its pose again; a bullet flying straight
-    // already faces its way.
+    // already faces its way. Its facing is read off the world matrix the step has just built.
     if (glm::dot(velocity, velocity) >= kMinSquaredSpeed &&
-        glm::dot(transform()->forward(), glm::normalize(velocity)) < kFacingCosine)
+        glm::dot(glm::normalize(Engine::Vec3(pose[2])), glm::normalize(velocity)) < kFacingCosine)
         transform()->LookAt(position + velocity);
 
     Engine::Vec3 heading = velocity;

@@ -100,6 +100,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
     Transform& t = *c.transform();
     e.layer = c.gameObject()->layer();
     e.trigger = c.isTrigger();
+    e.seen = kUnseen;
     e.chain = ParentChain(t);
     const Vec3 scale = t.lossyScale();
     if (!e.shape || scale != e.scale) {
@@ -220,6 +221,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     BodyEntry& b = *entry;
     b.index = m_Bodies.size();
     b.pose = rigidbody.transform()->localToWorldMatrix();
+    b.seen = kUnseen;
     b.body->setWorldTransform(BodyPose(b));
     b.body->setInterpolationWorldTransform(BodyPose(b));
     rigidbody.m_Entry = &b;
@@ -235,7 +237,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     if (!b) return;
     rigidbody.m_Velocity = Velocity(*b);
     rigidbody.m_AngularVelocity = AngularVelocity(*b);
-    m_World->removeRigidBody(b->body.get());
+    if (InWorld(*b->body)) m_World->removeRigidBody(b->body.get());
     std::vector<ColliderEntry*> attached = b->solids;
     attached.insert(attached.end(), b->triggers.begin(), b->triggers.end());
     for (ColliderEntry* e : attached) {
