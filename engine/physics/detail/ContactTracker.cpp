@@ -39,13 +39,14 @@ bool Heard(const ColliderEntry& a, const ColliderEntry& b) {
 }  // namespace
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
-    if (Collect(dispatcher)) {
+    const bool changed = Collect(dispatcher);
+    if (changed) {
         GroupPairs();
         Merge();
     } else {
         KeepPairs();
     }
-    DeliverAll();
+    DeliverAll(changed);
 }
 
 bool ContactTracker::Collect(btDispatcher& dispatcher) {
@@ -139,6 +140,7 @@ void ContactTracker::GroupPairs() {
     std::sort(m_Order.begin(), m_Order.end());
     m_ContactPoints.clear();
     m_Current.clear();
+    m_Staying.clear();
     for (const auto& [key, index] : m_Order) {
         const RawContact& r = m_Raw[index];
         if (m_Current.empty() || m_Current.back().key != key) {
@@ -146,8 +148,9 @@ void ContactTracker::GroupPairs() {
                 return Side{e, e->collider, e->handle, e->serial, VelocityOf(*e), false};
             };
             const bool trigger = r.a->trigger || r.b->trigger;
-            const bool staying = (HooksOfPair(*r.a, *r.b) & PhaseHook(trigger, true)) != 0;
-            m_Current.push_back({key, side(r.a), side(r.b), trigger, false, true, staying,
+            if (HooksOfPair(*r.a, *r.b) & PhaseHook(trigger, true))
+                m_Staying.push_back(static_cast<uint32_t>(m_Current.size()));
+            m_Current.push_back({key, side(r.a), side(r.b), trigger, false, true,
                                  static_cast<uint32_t>(m_ContactPoints.size()), 0});
         }
         m_ContactPoints.push_back(r.contact);
@@ -155,11 +158,12 @@ void ContactTracker::GroupPairs() {
     }
 }
 
-// Every pair goes on as it was; only the velocities before this step are new.
+// Every pair goes on as it was; only the velocities before this step, which collisions report, are new.
 void ContactTracker::KeepPairs() {
     m_Exits.clear();
     for (Pair& p : m_Pairs) {
         p.entering = false;
+        if (p.trigger) continue;
         p.a.velocity = VelocityOf(*p.a.entry);
         p.b.velocity = VelocityOf(*p.b.entry);
     }
@@ -186,12 +190,12 @@ void ContactTracker::Merge() {
 }
 
 // Hooks may remove colliders, which only flags pairs, so these lists keep their places.
-void ContactTracker::DeliverAll() {
+void ContactTracker::DeliverAll(bool entering) {
     for (size_t i = 0; i < m_Exits.size(); ++i) Deliver(m_Exits[i], Phase::Exit);
-    for (size_t i = 0; i < m_Pairs.size(); ++i)
+    for (size_t i = 0; entering && i < m_Pairs.size(); ++i)
         if (m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Enter);
-    for (size_t i = 0; i < m_Pairs.size(); ++i)
-        if (!m_Pairs[i].entering && m_Pairs[i].heardStaying) Deliver(m_Pairs[i], Phase::Stay);
+    for (uint32_t i : m_Staying)
+        if (!m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Stay);
 }
 
 void ContactTracker::Deliver(Pair& pair, Phase phase) {

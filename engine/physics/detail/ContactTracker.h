@@ -53,7 +53,6 @@ private:
         bool trigger;
         bool dead;
         bool entering;
-        bool heardStaying;  // some component of either side answers Stay
         uint32_t firstContact, contactCount;
     };
     struct RawContact {
@@ -83,7 +82,8 @@ private:
     void GroupPairs();
     void Merge();
     void KeepPairs();
-    void DeliverAll();
+    // `entering`: the pairs are new this step, so some may begin.
+    void DeliverAll(bool entering);
     void Deliver(Pair& pair, Phase phase);
     // To the components of the side's object and of its body's object, while the side stays in
     // the world and, unless `otherMayBeGone`, the pair stays alive.
@@ -102,6 +102,7 @@ private:
     std::vector<Contact> m_ContactPoints;
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Pairs;  // this step's overlaps, sorted by key
+    std::vector<uint32_t> m_Staying;  // those some component answers Stay for
     std::vector<Pair> m_Exits;  // last step's overlaps that ended
 };
 
