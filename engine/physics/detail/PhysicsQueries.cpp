@@ -160,18 +160,18 @@ template <class Visit>
 void ForEachLeaf(const btDbvtBroadphase& broadphase, const btDbvtAabbMm& box, std::vector<const btDbvtNode*>& stack,
                  Visit visit) {
     for (const btDbvt& tree : broadphase.m_sets) {
-        if (!tree.m_root) continue;
+        if (!tree.m_root || !Intersect(tree.m_root->volume, box)) continue;
         stack.assign(1, tree.m_root);
+        // Children are tested before they are stacked, which keeps the order and halves the stacking.
         while (!stack.empty()) {
             const btDbvtNode* node = stack.back();
             stack.pop_back();
-            if (!Intersect(node->volume, box)) continue;
             if (node->isleaf()) {
                 visit(static_cast<btBroadphaseProxy*>(node->data));
-            } else {
-                stack.push_back(node->childs[0]);
-                stack.push_back(node->childs[1]);
+                continue;
             }
+            for (const btDbvtNode* child : node->childs)
+                if (Intersect(child->volume, box)) stack.push_back(child);
         }
     }
 }
