@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Utilities.h"
+#include "game/shooting/ImpactEffects.h"
 #include "game/shooting/RunnerShooterController.h"
 #include "game/shooting/ShooterLookup.h"
 #include "game/track/IDamageable.h"
@@ -97,10 +98,9 @@ void Bullet::OnHit(const Engine::RaycastHit& hit) {
     IDamageable* target = struck->GetComponentInParent<IDamageable>();
     if (!target) return;
     static const int rangeWallLayer = Engine::Layers::NameToLayer("RangeWall");
-    if (struck->layer() != rangeWallLayer && impactParticle) {
-        const Engine::Quat facing = glm::rotation(Engine::kUp, glm::normalize(hit.normal));
-        Engine::Destroy(Engine::Instantiate(impactParticle, transform()->position(), facing), kImpactLifetime);
-    }
+    if (struck->layer() != rangeWallLayer && impactParticle)
+        ImpactEffects::Play(impactParticle, transform()->position(), glm::rotation(Engine::kUp, glm::normalize(hit.normal)),
+                            kImpactLifetime);
     target->Damage(this, hit.point);
 }
 
