@@ -39,6 +39,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
         entry = std::make_unique<ColliderEntry>();
         entry->collider = &collider;
         entry->handle = collider.GetHandle();
+        entry->transform = collider.transform();
+        entry->gameObject = collider.gameObject();
     }
     entry->serial = m_NextSerial++;
     entry->index = m_Colliders.size();
@@ -212,6 +214,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     if (!entry) {
         entry = std::make_unique<BodyEntry>();
         entry->rigidbody = &rigidbody;
+        entry->transform = rigidbody.transform();
         entry->compound = std::make_unique<btCompoundShape>(false, 0);
         entry->body = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(1, nullptr, entry->compound.get()));

@@ -39,8 +39,8 @@ void PhysicsWorld::PushTransforms() {
     for (size_t i = 0; i < m_Colliders.size(); ++i) {
         ColliderEntry& e = *m_Colliders[i];
         if (!e.inWorld) continue;
-        const bool still = e.collider->transform()->worldChanges() == e.seen;
-        if (e.collider->gameObject()->layer() != e.layer || (!still && !ChainMatches(e))) {
+        const bool still = e.transform->worldChanges() == e.seen;
+        if (e.gameObject->layer() != e.layer || (!still && !ChainMatches(e))) {
             Reattach(e);
             continue;
         }
@@ -53,7 +53,7 @@ void PhysicsWorld::PushTransforms() {
 }
 
 void PhysicsWorld::PushCollider(ColliderEntry& e) {
-    const Transform& t = *e.collider->transform();
+    const Transform& t = *e.transform;
     const Mat4& m = t.localToWorldMatrix();
     e.seen = t.worldChanges();
     if (m == e.pose) return;
@@ -67,7 +67,7 @@ void PhysicsWorld::PushCollider(ColliderEntry& e) {
 }
 
 void PhysicsWorld::PushBody(BodyEntry& b) {
-    const Transform& t = *b.rigidbody->transform();
+    const Transform& t = *b.transform;
     if (t.worldChanges() == b.seen) return;
     const Mat4& m = t.localToWorldMatrix();
     b.seen = t.worldChanges();
@@ -88,7 +88,7 @@ void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
     std::vector<ColliderEntry*> rebuild;
     bool moved = false;
     for (ColliderEntry* e : b.solids) {
-        const Transform& t = *e->collider->transform();
+        const Transform& t = *e->transform;
         if (t.worldChanges() == e->seen) continue;
         if (t.lossyScale() != e->scale) {
             rebuild.push_back(e);
@@ -119,7 +119,7 @@ void PhysicsWorld::ReadBackBodies() {
         BodyEntry& b = *entry;
         if (b.rigidbody->isKinematic() || !b.body->isActive()) continue;
         const btTransform& w = b.body->getWorldTransform();
-        Transform& t = *b.rigidbody->transform();
+        Transform& t = *b.transform;
         if (b.turned) {
             t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
         } else if (!t.parent()) {

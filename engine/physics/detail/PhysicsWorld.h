@@ -14,6 +14,7 @@
 
 namespace Engine {
 class Collider;
+class GameObject;
 class Transform;
 }  // namespace Engine
 
@@ -30,6 +31,8 @@ enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's, kept at hand for the walk before every step
+    GameObject* gameObject = nullptr;
     Handle handle;
     uint32_t serial = 0;  // registration order, for a deterministic hook order
     size_t index = 0;     // in PhysicsWorld::m_Colliders, or m_ParkedColliders while parked
@@ -48,6 +51,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr;  // the body's
     size_t index = 0;  // in PhysicsWorld::m_Bodies, or m_ParkedBodies while parked
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
