@@ -166,7 +166,8 @@ public:
 
 constexpr int kPool = 300;
 constexpr int kRotation = 20;
-constexpr int kBulletLayer = 8;  // bullets pass through each other
+// Unnamed in the project settings, so it meets the gates' layer; bullets pass through each other.
+constexpr int kBulletLayer = 3;
 
 // Each step the oldest group of 20 goes back to the pool and the group put away the step before is
 // fired again from the runner; the other 260 fly on.

@@ -85,14 +85,21 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     c->m_GameObject = this;
     c->BindType();
     m_Components.push_back(std::move(component));
-    m_Hooks |= c->Hooks();
+    SetHooks(m_Hooks | c->Hooks());
     if (m_ActiveInHierarchy) Runtime::Get().ComponentActivated(*c);
     return c;
 }
 
 void GameObject::RefreshHooks() {
-    m_Hooks = 0;
-    for (const auto& c : m_Components) m_Hooks |= c->Hooks();
+    uint32_t hooks = 0;
+    for (const auto& c : m_Components) hooks |= c->Hooks();
+    SetHooks(hooks);
+}
+
+void GameObject::SetHooks(uint32_t hooks) {
+    constexpr uint32_t kContactHooks = kHookTrigger | kHookTriggerStay | kHookCollision | kHookCollisionStay;
+    if ((hooks ^ m_Hooks) & kContactHooks) ++s_ContactHookChanges;
+    m_Hooks = hooks;
 }
 
 std::string GameObject::Path() const {

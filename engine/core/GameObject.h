@@ -71,6 +71,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_Components; }
     // The hooks its components override, together (HookBits).
     uint32_t hooks() const { return m_Hooks; }
+    // Grows whenever some object's trigger or collision hooks change, so the physics world can tell
+    // that the hooks it looked at last step still hold.
+    static uint32_t contactHookChanges() { return s_ContactHookChanges; }
     // This object, then its children depth first.
     void ForEachInTree(const std::function<void(GameObject&)>& fn);
 
@@ -85,12 +88,14 @@ private:
 
     void RefreshActive(bool parentActive);
     void RefreshHooks();
+    void SetHooks(uint32_t hooks);
 
     std::string m_Name;
     std::string m_Tag = "Untagged";
     std::string m_TemplateName;
     int m_Layer = 0;
     uint32_t m_Hooks = 0;
+    static inline uint32_t s_ContactHookChanges = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Dormant = false;  // built but not yet woken

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/Utilities.h"
+#include "game/shooting/ImpactEffects.h"
 #include "game/shooting/RunnerShooterController.h"
 #include "game/shooting/ShooterLookup.h"
 #include "game/track/IDamageable.h"
@@ -67,11 +68,12 @@ void Bullet::FixedUpdate() {
     if (!body) return;
     const float dt = Engine::Time::fixedDeltaTime();
     const Engine::Vec3 velocity = body->velocity();
-    const Engine::Vec3 position = transform()->position();
+    const Engine::Mat4& pose = transform()->localToWorldMatrix();
+    const Engine::Vec3 position(pose[3]);
     // Turning a body by code makes the physics world take its pose again; a bullet flying straight
-    // already faces its way.
+    // already faces its way. Its facing is read off the world matrix the step has just built.
     if (glm::dot(velocity, velocity) >= kMinSquaredSpeed &&
-        glm::dot(transform()->forward(), glm::normalize(velocity)) < kFacingCosine)
+        glm::dot(glm::normalize(Engine::Vec3(pose[2])), glm::normalize(velocity)) < kFacingCosine)
         transform()->LookAt(position + velocity);
 
     Engine::Vec3 heading = velocity;
@@ -96,10 +98,9 @@ void Bullet::OnHit(const Engine::RaycastHit& hit) {
     IDamageable* target = struck->GetComponentInParent<IDamageable>();
     if (!target) return;
     static const int rangeWallLayer = Engine::Layers::NameToLayer("RangeWall");
-    if (struck->layer() != rangeWallLayer && impactParticle) {
-        const Engine::Quat facing = glm::rotation(Engine::kUp, glm::normalize(hit.normal));
-        Engine::Destroy(Engine::Instantiate(impactParticle, transform()->position(), facing), kImpactLifetime);
-    }
+    if (struck->layer() != rangeWallLayer && impactParticle)
+        ImpactEffects::Play(impactParticle, transform()->position(), glm::rotation(Engine::kUp, glm::normalize(hit.normal)),
+                            kImpactLifetime);
     target->Damage(this, hit.point);
 }
 

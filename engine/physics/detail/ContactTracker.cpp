@@ -39,58 +39,133 @@ bool Heard(const ColliderEntry& a, const ColliderEntry& b) {
 }  // namespace
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
-    Collect(dispatcher);
-    Merge();
-    DeliverAll();
+    const bool changed = Collect(dispatcher);
+    if (changed) {
+        GroupPairs();
+        Merge();
+    } else {
+        KeepPairs();
+    }
+    DeliverAll(changed);
 }
 
-void ContactTracker::Collect(btDispatcher& dispatcher) {
+bool ContactTracker::Collect(btDispatcher& dispatcher) {
+    const bool hooksHeld = GameObject::contactHookChanges() == m_HookChanges;
+    m_HookChanges = GameObject::contactHookChanges();
+    if (hooksHeld && Unchanged(dispatcher)) return false;
+    std::swap(m_Raw, m_LastRaw);
+    std::swap(m_Reads, m_LastReads);
     m_Raw.clear();
+    m_Reads.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0 ||
-            !((PhysicsWorld::HooksOf(*m->getBody0()) | PhysicsWorld::HooksOf(*m->getBody1())) & kContactHooks))
-            continue;
-        const bool onePair = m_World.OneCollider(*m->getBody0()) && m_World.OneCollider(*m->getBody1());
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& p = m->getContactPoint(j);
-            ColliderEntry* a = m_World.Resolve(m->getBody0(), p.m_index0);
-            ColliderEntry* b = m_World.Resolve(m->getBody1(), p.m_index1);
-            if (!a || !b || a == b || !m_World.EntriesInteract(*a, *b) || !Heard(*a, *b)) continue;
-            const bool trigger = a->trigger || b->trigger;
-            if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
-            Vec3 normal = FromBt(p.m_normalWorldOnB);
-            if (a->serial > b->serial) {
-                std::swap(a, b);
-                normal = -normal;
-            }
-            const uint64_t key = KeyOf(a->serial, b->serial);
-            // A trigger pair carries no contacts; one point tells it overlaps.
-            if (trigger && !m_Raw.empty() && m_Raw.back().key == key) continue;
-            const Vec3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * btScalar(0.5));
-            m_Raw.push_back({key, static_cast<uint32_t>(m_Raw.size()), a, b, {point, normal, p.getDistance()}});
-            if (trigger && onePair) break;
+        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        ManifoldRead read{&m, m.getBody0(), m.getBody1(), static_cast<uint32_t>(m_Raw.size()), 0,
+                          m.getNumContacts() > 0, false};
+        if (read.touching) {
+            const auto index = static_cast<size_t>(i);
+            const ManifoldRead* last = index < m_LastReads.size() && Same(m, m_LastReads[index]) &&
+                                               m_LastReads[index].touching && hooksHeld
+                                           ? &m_LastReads[index]
+                                           : nullptr;
+            read.heard = last ? last->heard
+                              : ((PhysicsWorld::HooksOf(*m.getBody0()) | PhysicsWorld::HooksOf(*m.getBody1())) &
+                                 kContactHooks) != 0;
+            if (read.heard && !(last && Reuse(*last))) Read(m);
         }
+        read.count = static_cast<uint32_t>(m_Raw.size()) - read.first;
+        m_Reads.push_back(read);
     }
-    // Points of a pair keep the order the manifolds gave them.
-    std::sort(m_Raw.begin(), m_Raw.end(), [](const RawContact& x, const RawContact& y) {
-        return x.key < y.key || (x.key == y.key && x.order < y.order);
-    });
+    return true;
+}
+
+// Whether every manifold is the one read at its index last step and none that is heard can have
+// new contacts; manifolds nobody answers may change freely.
+bool ContactTracker::Unchanged(btDispatcher& dispatcher) const {
+    const int manifolds = dispatcher.getNumManifolds();
+    if (static_cast<size_t>(manifolds) != m_Reads.size()) return false;
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        const ManifoldRead& read = m_Reads[static_cast<size_t>(i)];
+        if (!Same(m, read) || (m.getNumContacts() > 0) != read.touching) return false;
+        if (read.heard && (m_World.ContactsMayHaveChanged(*m.getBody0()) || m_World.ContactsMayHaveChanged(*m.getBody1())))
+            return false;
+    }
+    return std::none_of(m_Pairs.begin(), m_Pairs.end(), [](const Pair& p) { return p.dead; });
+}
+
+bool ContactTracker::Same(const btPersistentManifold& m, const ManifoldRead& read) {
+    return read.manifold == &m && read.body0 == m.getBody0() && read.body1 == m.getBody1();
+}
+
+// Last step's contacts of the manifold, when neither object can have changed them.
+bool ContactTracker::Reuse(const ManifoldRead& last) {
+    const btPersistentManifold& m = *last.manifold;
+    if (m_World.ContactsMayHaveChanged(*m.getBody0()) || m_World.ContactsMayHaveChanged(*m.getBody1())) return false;
+    for (uint32_t k = last.first; k < last.first + last.count; ++k) {
+        m_Raw.push_back(m_LastRaw[k]);
+        m_Raw.back().order = static_cast<uint32_t>(m_Raw.size() - 1);
+    }
+    return true;
+}
+
+void ContactTracker::Read(const btPersistentManifold& m) {
+    const size_t first = m_Raw.size();
+    const bool onePair = m_World.OneCollider(*m.getBody0()) && m_World.OneCollider(*m.getBody1());
+    for (int j = 0; j < m.getNumContacts(); ++j) {
+        const btManifoldPoint& p = m.getContactPoint(j);
+        ColliderEntry* a = m_World.Resolve(m.getBody0(), p.m_index0);
+        ColliderEntry* b = m_World.Resolve(m.getBody1(), p.m_index1);
+        if (!a || !b || a == b || !m_World.EntriesInteract(*a, *b) || !Heard(*a, *b)) continue;
+        const bool trigger = a->trigger || b->trigger;
+        if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+        Vec3 normal = FromBt(p.m_normalWorldOnB);
+        if (a->serial > b->serial) {
+            std::swap(a, b);
+            normal = -normal;
+        }
+        const uint64_t key = KeyOf(a->serial, b->serial);
+        // A trigger pair carries no contacts; one point tells it overlaps.
+        if (trigger && m_Raw.size() > first && m_Raw.back().key == key) continue;
+        const Vec3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * btScalar(0.5));
+        m_Raw.push_back({key, static_cast<uint32_t>(m_Raw.size()), a, b, {point, normal, p.getDistance()}});
+        if (trigger && onePair) break;
+    }
+}
+
+// The contacts of one pair together, in key order; a pair's points keep the order the manifolds gave them.
+void ContactTracker::GroupPairs() {
+    m_Order.clear();
+    for (const RawContact& r : m_Raw) m_Order.emplace_back(r.key, r.order);
+    std::sort(m_Order.begin(), m_Order.end());
     m_ContactPoints.clear();
     m_Current.clear();
-    for (const RawContact& r : m_Raw) {
-        if (m_Current.empty() || m_Current.back().key != r.key) {
+    m_Staying.clear();
+    for (const auto& [key, index] : m_Order) {
+        const RawContact& r = m_Raw[index];
+        if (m_Current.empty() || m_Current.back().key != key) {
             auto side = [](ColliderEntry* e) {
                 return Side{e, e->collider, e->handle, e->serial, VelocityOf(*e), false};
             };
             const bool trigger = r.a->trigger || r.b->trigger;
-            const bool staying = (HooksOfPair(*r.a, *r.b) & PhaseHook(trigger, true)) != 0;
-            m_Current.push_back({r.key, side(r.a), side(r.b), trigger, false, true, staying,
+            if (HooksOfPair(*r.a, *r.b) & PhaseHook(trigger, true))
+                m_Staying.push_back(static_cast<uint32_t>(m_Current.size()));
+            m_Current.push_back({key, side(r.a), side(r.b), trigger, false, true,
                                  static_cast<uint32_t>(m_ContactPoints.size()), 0});
         }
         m_ContactPoints.push_back(r.contact);
         ++m_Current.back().contactCount;
+    }
+}
+
+// Every pair goes on as it was; only the velocities before this step, which collisions report, are new.
+void ContactTracker::KeepPairs() {
+    m_Exits.clear();
+    for (Pair& p : m_Pairs) {
+        p.entering = false;
+        if (p.trigger) continue;
+        p.a.velocity = VelocityOf(*p.a.entry);
+        p.b.velocity = VelocityOf(*p.b.entry);
     }
 }
 
@@ -115,12 +190,12 @@ void ContactTracker::Merge() {
 }
 
 // Hooks may remove colliders, which only flags pairs, so these lists keep their places.
-void ContactTracker::DeliverAll() {
+void ContactTracker::DeliverAll(bool entering) {
     for (size_t i = 0; i < m_Exits.size(); ++i) Deliver(m_Exits[i], Phase::Exit);
-    for (size_t i = 0; i < m_Pairs.size(); ++i)
+    for (size_t i = 0; entering && i < m_Pairs.size(); ++i)
         if (m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Enter);
-    for (size_t i = 0; i < m_Pairs.size(); ++i)
-        if (!m_Pairs[i].entering && m_Pairs[i].heardStaying) Deliver(m_Pairs[i], Phase::Stay);
+    for (uint32_t i : m_Staying)
+        if (!m_Pairs[i].entering) Deliver(m_Pairs[i], Phase::Stay);
 }
 
 void ContactTracker::Deliver(Pair& pair, Phase phase) {

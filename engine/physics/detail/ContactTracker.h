@@ -6,6 +6,7 @@
 #include <vector>
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace Engine {
 class Collider;
@@ -21,7 +22,9 @@ class PhysicsWorld;
 
 // Enter, stay and exit from the overlap sets of consecutive steps. Overlaps are read from the
 // dispatcher's contact manifolds after the step, then hooks run from these lists; a hook that
-// removes a collider only flags the pairs it is in.
+// removes a collider only flags the pairs it is in. While no object's contact hooks change, a
+// manifold whose two objects stood still keeps the contacts it had, so what was read from it last
+// step is taken again; when that holds for all of them, so does last step's list of pairs.
 class ContactTracker {
 public:
     explicit ContactTracker(PhysicsWorld& world) : m_World(world) {}
@@ -50,7 +53,6 @@ private:
         bool trigger;
         bool dead;
         bool entering;
-        bool heardStaying;  // some component of either side answers Stay
         uint32_t firstContact, contactCount;
     };
     struct RawContact {
@@ -60,11 +62,28 @@ private:
         ColliderEntry* b;
         Contact contact;
     };
+    // What was read from the manifold at an index of the dispatcher's list.
+    struct ManifoldRead {
+        const btPersistentManifold* manifold;
+        const void* body0;
+        const void* body1;
+        uint32_t first, count;  // its contacts in m_Raw
+        bool touching;          // it had contacts
+        bool heard;             // and some collider behind it answers contact hooks
+    };
     enum class Phase { Enter, Stay, Exit };
 
-    void Collect(btDispatcher& dispatcher);
+    // False when every manifold kept what it had, so last step's pairs still hold.
+    bool Collect(btDispatcher& dispatcher);
+    bool Unchanged(btDispatcher& dispatcher) const;
+    static bool Same(const btPersistentManifold& m, const ManifoldRead& read);
+    bool Reuse(const ManifoldRead& last);
+    void Read(const btPersistentManifold& m);
+    void GroupPairs();
     void Merge();
-    void DeliverAll();
+    void KeepPairs();
+    // `entering`: the pairs are new this step, so some may begin.
+    void DeliverAll(bool entering);
     void Deliver(Pair& pair, Phase phase);
     // To the components of the side's object and of its body's object, while the side stays in
     // the world and, unless `otherMayBeGone`, the pair stays alive.
@@ -75,9 +94,15 @@ private:
 
     PhysicsWorld& m_World;
     std::vector<RawContact> m_Raw;
+    std::vector<RawContact> m_LastRaw;
+    std::vector<ManifoldRead> m_Reads;
+    std::vector<ManifoldRead> m_LastReads;
+    std::vector<std::pair<uint64_t, uint32_t>> m_Order;  // key and place in m_Raw, sorted
+    uint32_t m_HookChanges = 0;
     std::vector<Contact> m_ContactPoints;
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Pairs;  // this step's overlaps, sorted by key
+    std::vector<uint32_t> m_Staying;  // those some component answers Stay for
     std::vector<Pair> m_Exits;  // last step's overlaps that ended
 };
 

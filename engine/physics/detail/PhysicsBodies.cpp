@@ -71,21 +71,18 @@ void PhysicsWorld::ApplyDamping(BodyEntry& b) {
 
 void PhysicsWorld::ReaddBody(BodyEntry& b) {
     btRigidBody& body = *b.body;
-    if (!InWorld(body)) return;
-    m_World->removeRigidBody(&body);
+    if (InWorld(body)) m_World->removeRigidBody(&body);
     AddToWorld(b);
     if (!b.rigidbody->isKinematic()) body.activate(true);
 }
 
-// A body without solid colliders meets nothing and no query finds it; Bullet still moves it, but
-// it stays out of the broadphase, where a pool's worth of bullets would only be walked past.
+// A body without solid colliders meets nothing and no query finds it, so it stays out of Bullet's
+// world, where a pool's worth of bullets would cost islands and solver rounds every step.
 void PhysicsWorld::AddToWorld(BodyEntry& b) {
     btRigidBody& body = *b.body;
-    m_World->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    if (!Free(b)) m_World->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    b.turned = true;
     MarkMoved(body);
-    if (!b.solids.empty()) return;
-    m_Broadphase->destroyProxy(body.getBroadphaseHandle(), m_Dispatcher.get());
-    body.setBroadphaseHandle(nullptr);
 }
 
 void PhysicsWorld::PrepareBodies(float dt) {

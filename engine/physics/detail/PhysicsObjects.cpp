@@ -39,6 +39,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
         entry = std::make_unique<ColliderEntry>();
         entry->collider = &collider;
         entry->handle = collider.GetHandle();
+        entry->transform = collider.transform();
+        entry->gameObject = collider.gameObject();
     }
     entry->serial = m_NextSerial++;
     entry->index = m_Colliders.size();
@@ -100,6 +102,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
     Transform& t = *c.transform();
     e.layer = c.gameObject()->layer();
     e.trigger = c.isTrigger();
+    e.seen = kUnseen;
     e.chain = ParentChain(t);
     const Vec3 scale = t.lossyScale();
     if (!e.shape || scale != e.scale) {
@@ -211,6 +214,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     if (!entry) {
         entry = std::make_unique<BodyEntry>();
         entry->rigidbody = &rigidbody;
+        entry->transform = rigidbody.transform();
         entry->compound = std::make_unique<btCompoundShape>(false, 0);
         entry->body = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(1, nullptr, entry->compound.get()));
@@ -220,6 +224,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     BodyEntry& b = *entry;
     b.index = m_Bodies.size();
     b.pose = rigidbody.transform()->localToWorldMatrix();
+    b.seen = kUnseen;
     b.body->setWorldTransform(BodyPose(b));
     b.body->setInterpolationWorldTransform(BodyPose(b));
     rigidbody.m_Entry = &b;
@@ -235,7 +240,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     if (!b) return;
     rigidbody.m_Velocity = Velocity(*b);
     rigidbody.m_AngularVelocity = AngularVelocity(*b);
-    m_World->removeRigidBody(b->body.get());
+    if (InWorld(*b->body)) m_World->removeRigidBody(b->body.get());
     std::vector<ColliderEntry*> attached = b->solids;
     attached.insert(attached.end(), b->triggers.begin(), b->triggers.end());
     for (ColliderEntry* e : attached) {

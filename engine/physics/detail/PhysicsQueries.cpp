@@ -92,6 +92,14 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         : filter(f), hits(h), shape(s), start(t), direction(d), length(h.length),
           sphere(s.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {}
 
+    // What Bullet's sweep does with each object its broadphase walk meets.
+    void Visit(btBroadphaseProxy* proxy, const btTransform& end) {
+        if (m_closestHitFraction == 0 || !needsCollision(proxy)) return;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), *this, 0);
+    }
+
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!filter.Accepts(proxy)) return false;
         if (!sphere) return true;
@@ -146,6 +154,28 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The leaves of both broadphase trees whose bounds meet `box`, in the order Bullet's own walk along
+// a cast meets them; a short sphere sweep is culled by its bounds alone.
+template <class Visit>
+void ForEachLeaf(const btDbvtBroadphase& broadphase, const btDbvtAabbMm& box, std::vector<const btDbvtNode*>& stack,
+                 Visit visit) {
+    for (const btDbvt& tree : broadphase.m_sets) {
+        if (!tree.m_root || !Intersect(tree.m_root->volume, box)) continue;
+        stack.assign(1, tree.m_root);
+        // Children are tested before they are stacked, which keeps the order and halves the stacking.
+        while (!stack.empty()) {
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            if (node->isleaf()) {
+                visit(static_cast<btBroadphaseProxy*>(node->data));
+                continue;
+            }
+            for (const btDbvtNode* child : node->childs)
+                if (Intersect(child->volume, box)) stack.push_back(child);
+        }
+    }
+}
+
 // Direction and length of a cast, or false when it goes nowhere.
 bool CastSpan(Vec3 direction, float maxDistance, Vec3& unit, float& length) {
     const float d = glm::length(direction);
@@ -177,7 +207,17 @@ bool PhysicsWorld::Sweep(const btConvexShape& shape, Quat rotation, Vec3 origin,
     HitList hits{closest, all, length};
     const btTransform from = ToBt(rotation, origin), to = ToBt(rotation, origin + unit * length);
     SweepCallback callback({*this, mask}, hits, shape, from, ToBt(unit));
-    m_World->convexSweepTest(&shape, from, to, callback);
+    if (!callback.sphere) {
+        m_World->convexSweepTest(&shape, from, to, callback);
+        return hits.any;
+    }
+    const btScalar radius = static_cast<const btSphereShape&>(shape).getRadius();
+    btVector3 lo = from.getOrigin(), hi = from.getOrigin();
+    lo.setMin(to.getOrigin());
+    hi.setMax(to.getOrigin());
+    const btVector3 grow(radius, radius, radius);
+    const btDbvtAabbMm box = btDbvtAabbMm::FromMM(lo - grow, hi + grow);
+    ForEachLeaf(*m_Broadphase, box, m_SweepStack, [&](btBroadphaseProxy* proxy) { callback.Visit(proxy, to); });
     return hits.any;
 }
 

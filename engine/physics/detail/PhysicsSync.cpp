@@ -39,11 +39,12 @@ void PhysicsWorld::PushTransforms() {
     for (size_t i = 0; i < m_Colliders.size(); ++i) {
         ColliderEntry& e = *m_Colliders[i];
         if (!e.inWorld) continue;
-        if (e.collider->gameObject()->layer() != e.layer || !ChainMatches(e)) {
+        const bool still = e.transform->worldChanges() == e.seen;
+        if (e.gameObject->layer() != e.layer || (!still && !ChainMatches(e))) {
             Reattach(e);
             continue;
         }
-        if (e.object) PushCollider(e);
+        if (e.object && !still) PushCollider(e);
     }
     for (auto& b : m_Bodies) {
         PushBody(*b);
@@ -52,8 +53,9 @@ void PhysicsWorld::PushTransforms() {
 }
 
 void PhysicsWorld::PushCollider(ColliderEntry& e) {
-    const Transform& t = *e.collider->transform();
+    const Transform& t = *e.transform;
     const Mat4& m = t.localToWorldMatrix();
+    e.seen = t.worldChanges();
     if (m == e.pose) return;
     if (t.lossyScale() != e.scale) {
         Reattach(e);
@@ -65,7 +67,10 @@ void PhysicsWorld::PushCollider(ColliderEntry& e) {
 }
 
 void PhysicsWorld::PushBody(BodyEntry& b) {
-    const Mat4& m = b.rigidbody->transform()->localToWorldMatrix();
+    const Transform& t = *b.transform;
+    if (t.worldChanges() == b.seen) return;
+    const Mat4& m = t.localToWorldMatrix();
+    b.seen = t.worldChanges();
     if (m == b.pose) return;
     b.pose = m;
     btRigidBody& body = *b.body;
@@ -83,10 +88,16 @@ void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
     std::vector<ColliderEntry*> rebuild;
     bool moved = false;
     for (ColliderEntry* e : b.solids) {
-        const Mat4 local = LocalChain(*e);
-        if (e->collider->transform()->lossyScale() != e->scale) {
+        const Transform& t = *e->transform;
+        if (t.worldChanges() == e->seen) continue;
+        if (t.lossyScale() != e->scale) {
             rebuild.push_back(e);
-        } else if (local != e->pose) {
+            continue;
+        }
+        t.localToWorldMatrix();
+        e->seen = t.worldChanges();
+        const Mat4 local = LocalChain(*e);
+        if (local != e->pose) {
             e->pose = local;
             b.compound->updateChildTransform(e->child, ChildTransform(*e), false);
             moved = true;
@@ -99,15 +110,30 @@ void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
     for (ColliderEntry* e : rebuild) Reattach(*e);
 }
 
+// Bodies of one pool share a parent, whose inverse is worked out once for all of them.
 void PhysicsWorld::ReadBackBodies() {
+    const Transform* parent = nullptr;
+    uint64_t parentSeen = kUnseen;
+    Mat4 toParent(1.0f);
     for (auto& entry : m_Bodies) {
         BodyEntry& b = *entry;
         if (b.rigidbody->isKinematic() || !b.body->isActive()) continue;
         const btTransform& w = b.body->getWorldTransform();
-        Transform& t = *b.rigidbody->transform();
-        t.SetPosition(FromBt(w.getOrigin()));
-        t.SetRotation(FromBt(w.getRotation()));
+        Transform& t = *b.transform;
+        if (b.turned) {
+            t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+        } else if (!t.parent()) {
+            t.SetLocalPosition(FromBt(w.getOrigin()));
+        } else {
+            if (t.parent() != parent || t.parent()->worldChanges() != parentSeen) {
+                parent = t.parent();
+                toParent = glm::inverse(parent->localToWorldMatrix());
+                parentSeen = parent->worldChanges();
+            }
+            t.SetLocalPosition(Vec3(toParent * Vec4(FromBt(w.getOrigin()), 1.0f)));
+        }
         b.pose = t.localToWorldMatrix();
+        b.seen = t.worldChanges();
     }
 }
 

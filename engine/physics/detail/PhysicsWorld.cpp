@@ -43,7 +43,7 @@ PhysicsWorld::~PhysicsWorld() {
         e->collider->m_Entry = nullptr;
     }
     for (auto& b : m_Bodies) {
-        m_World->removeRigidBody(b->body.get());
+        if (InWorld(*b->body)) m_World->removeRigidBody(b->body.get());
         b->rigidbody->m_Entry = nullptr;
     }
     for (auto& e : m_ParkedColliders) e->collider->m_Parked = nullptr;
@@ -69,6 +69,7 @@ void PhysicsWorld::AfterFixedUpdate(float dt) {
     PushTransforms();
     PrepareBodies(dt);
     m_World->stepSimulation(dt, 0);
+    StepFreeBodies(dt);
     ++m_Step;
     m_PreviousStep = dt;
     ReadBackBodies();
@@ -180,12 +181,9 @@ void PhysicsWorld::DynamicsWorld::updateAabbs() {
 }
 
 void PhysicsWorld::DynamicsWorld::saveKinematicState(btScalar dt) {
-    const bool sameStep = dt == world->m_PreviousStep;
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-        if (!body || !body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
-        if (sameStep && body->getUserIndex2() < world->m_Step - 1) continue;
-        body->saveKinematicState(dt);
+        if (body && body->isKinematicObject() && world->KinematicStateStale(*body, dt)) body->saveKinematicState(dt);
     }
 }
 
@@ -193,10 +191,32 @@ void PhysicsWorld::DynamicsWorld::saveKinematicState(btScalar dt) {
 // where neither side moved would give the contacts it already has, which its manifold keeps: a
 // trigger still notices a body that went to sleep inside it.
 bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    auto movable = [this](const btCollisionObject& o) {
-        return (o.isActive() && !o.isStaticOrKinematicObject()) || world->MovedSinceLastStep(o);
-    };
-    return movable(*a) || movable(*b);
+    return Movable(*a) || Movable(*b);
+}
+
+void PhysicsWorld::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                                         btDispatcher*) {
+    btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+    for (int i = 0; i < all.size(); ++i) {
+        btBroadphasePair& pair = all[i];
+        if (Movable(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)) ||
+            Movable(*static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
+            getNearCallback()(pair, *this, info);
+    }
+}
+
+bool PhysicsWorld::DynamicsWorld::HasDynamicBodies() const {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (!m_nonStaticRigidBodies[i]->isStaticOrKinematicObject()) return true;
+    return false;
+}
+
+void PhysicsWorld::DynamicsWorld::calculateSimulationIslands() {
+    if (HasDynamicBodies()) btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+void PhysicsWorld::DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    if (HasDynamicBodies()) btDiscreteDynamicsWorld::solveConstraints(info);
 }
 
 }  // namespace Engine::PhysicsDetail

@@ -14,6 +14,7 @@
 
 namespace Engine {
 class Collider;
+class GameObject;
 class Transform;
 }  // namespace Engine
 
@@ -21,11 +22,17 @@ namespace Engine::PhysicsDetail {
 
 struct BodyEntry;
 
+// A transform's worldChanges() when its pose was last taken; kUnseen before the first time. While
+// the two agree, the transform has not moved, been scaled or changed parents since.
+constexpr uint64_t kUnseen = ~uint64_t(0);
+
 // What a Bullet object's user index says its user pointer is.
 enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's, kept at hand for the walk before every step
+    GameObject* gameObject = nullptr;
     Handle handle;
     uint32_t serial = 0;  // registration order, for a deterministic hook order
     size_t index = 0;     // in PhysicsWorld::m_Colliders, or m_ParkedColliders while parked
@@ -35,6 +42,7 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;  // static colliders and the triggers of a body
     int child = -1;                             // the solid colliders of a body: index in its compound
     Mat4 pose{0.0f};  // own object: world matrix last pushed; compound child: pose relative to the body
+    uint64_t seen = kUnseen;
     Vec3 scale{0, 0, 0};  // world scale the shape was built for
     int layer = 0;
     bool trigger = false;
@@ -43,12 +51,15 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr;  // the body's
     size_t index = 0;  // in PhysicsWorld::m_Bodies, or m_ParkedBodies while parked
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderEntry*> solids;  // by child index
     std::vector<ColliderEntry*> triggers;
     Mat4 pose{0.0f};  // transform matrix last pushed or written back
+    uint64_t seen = kUnseen;
+    bool turned = true;  // its last step may have turned it, so its rotation goes back too
     Vec3 velocityBeforeStep{0, 0, 0};
     Vec3 angularAcceleration{0, 0, 0};  // AddTorque in Acceleration mode, applied by the next step
     uint32_t layerBits = 0;             // layers of the solids
@@ -106,6 +117,11 @@ public:
     static uint32_t HooksOf(const ColliderEntry& e);
     // The same for every collider behind a Bullet object.
     static uint32_t HooksOf(const btCollisionObject& object);
+    // After a step: whether it may have read the object's contacts anew, as the object was placed,
+    // added or reshaped before it, or is a dynamic body (awake then, or woken by it).
+    bool ContactsMayHaveChanged(const btCollisionObject& object) const {
+        return !object.isStaticOrKinematicObject() || object.getUserIndex2() >= m_Step - 1;
+    }
     btTransform WorldTransform(const ColliderEntry& e) const;
 
 private:
@@ -118,16 +134,27 @@ private:
     // tree of resting objects instead of having their pairs looked up again every step.
     // Kinematic bodies that have stood still for two steps of the same length already hold the
     // velocity Bullet would work out from their move again, so theirs is not saved anew.
+    // Without a dynamic body in it, the world has no islands to build or solve.
     struct DynamicsWorld final : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         const PhysicsWorld* world = nullptr;
         void updateAabbs() override;
         void saveKinematicState(btScalar dt) override;
+        void calculateSimulationIslands() override;
+        void solveConstraints(btContactSolverInfo& info) override;
+        bool HasDynamicBodies() const;
     };
+    // Pairs are only handed to Bullet's narrow phase when one side can have moved; the rest keep
+    // their contacts, so the walk over them stays a tight loop.
     struct Dispatcher final : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
         const PhysicsWorld* world = nullptr;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+        void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                       btDispatcher* dispatcher) override;
+        bool Movable(const btCollisionObject& o) const {
+            return (o.isActive() && !o.isStaticOrKinematicObject()) || world->MovedSinceLastStep(o);
+        }
     };
 
     void LoadSettings();
@@ -148,9 +175,13 @@ private:
     void AddCompoundChild(ColliderEntry& e);
     void RemoveCompoundChild(ColliderEntry& e);
     void ReaddBody(BodyEntry& b);
+    // Into Bullet's world with its solids, or stepped by StepFreeBodies without any.
     void AddToWorld(BodyEntry& b);
-    // Bullet's own test looks at the broadphase handle, which bodies without solids go without.
+    static bool Free(const BodyEntry& b) { return b.solids.empty(); }
     static bool InWorld(const btCollisionObject& o) { return o.getWorldArrayIndex() >= 0; }
+    void StepFreeBodies(float dt);
+    // Whether the kinematic body's velocity must be worked out from its move again this step.
+    bool KinematicStateStale(const btRigidBody& body, float dt) const;
     void ApplyBodyProperties(BodyEntry& b);
     void ApplyDamping(BodyEntry& b);
     void UpdateMassProperties(BodyEntry& b);
@@ -187,6 +218,7 @@ private:
     std::vector<std::unique_ptr<ColliderEntry>> m_ParkedColliders;
     std::vector<std::unique_ptr<BodyEntry>> m_ParkedBodies;
     ContactTracker m_Contacts;
+    mutable std::vector<const btDbvtNode*> m_SweepStack;  // kept between sweeps, so they allocate nothing
     LayerTable m_Layers;
     Vec3 m_Gravity{0, -9.81f, 0};
     float m_DampingStep = 0;  // the step the bodies' damping was computed for

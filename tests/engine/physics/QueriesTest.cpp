@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -184,6 +185,56 @@ TEST(Queries, TheWorldSeesCodeMovesAtTheNextStep) {
     Physics::SyncTransforms();
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
+
+// Root > Body (kinematic) > Middle > Part (a box of the body), and Root > Post (a static box): a move
+// of any transform above a collider reaches the world at the next step.
+struct Ancestry {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* body = GameObject::Create("Body");
+    GameObject* middle = GameObject::Create("Middle");
+    GameObject* part = ::Test::MakeBox("Part", {0, 0, 5});
+    GameObject* post = ::Test::MakeBox("Post", {0, 3, 5});
+    Ancestry() {
+        ::Test::MakeKinematic(body);
+        body->transform()->SetParent(root->transform());
+        middle->transform()->SetParent(body->transform());
+        part->transform()->SetParent(middle->transform());
+        post->transform()->SetParent(root->transform());
+    }
+};
+
+struct AncestorMove {
+    const char* name;
+    std::function<GameObject*(Ancestry&)> moved;
+};
+
+class AncestorMoves : public testing::TestWithParam<AncestorMove> {};
+
+TEST_P(AncestorMoves, ReachTheWorldAtTheNextStep) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    Ancestry a;
+    ::Test::FixedStep(h, 3);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, 0, 1}));
+    GameObject* moved = GetParam().moved(a);
+    moved->transform()->SetLocalPosition(moved->transform()->localPosition() + Vec3(10, 0, 0));
+    ::Test::FixedStep(h);
+    const bool partMoves = moved != a.post, postMoves = moved == a.post || moved == a.root;
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}), !partMoves);
+    EXPECT_EQ(Physics::Raycast({10, 0, 0}, {0, 0, 1}), partMoves);
+    EXPECT_EQ(Physics::Raycast({0, 3, 0}, {0, 0, 1}), !postMoves);
+    EXPECT_EQ(Physics::Raycast({10, 3, 0}, {0, 0, 1}), postMoves);
+    ::Test::FixedStep(h, 3);
+    EXPECT_EQ(Physics::Raycast({10, 0, 0}, {0, 0, 1}), partMoves) << "and stays there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, AncestorMoves,
+                         testing::Values(AncestorMove{"Part", [](Ancestry& a) { return a.part; }},
+                                         AncestorMove{"Middle", [](Ancestry& a) { return a.middle; }},
+                                         AncestorMove{"Body", [](Ancestry& a) { return a.body; }},
+                                         AncestorMove{"Root", [](Ancestry& a) { return a.root; }},
+                                         AncestorMove{"Post", [](Ancestry& a) { return a.post; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Queries, OverlapsFindTriggersAndSolidsOnTheMask) {
     ::Test::Harness h(::Test::PhysicsFixture());

@@ -4,6 +4,7 @@
 #include "PhysicsKit.h"
 #include "engine/physics/SphereCollider.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using Engine::GameObject;
 using Engine::Vec3;
@@ -79,6 +80,29 @@ INSTANTIATE_TEST_SUITE_P(Physics, RestingPair,
                          testing::Values(MoveCase{"KinematicSide", [](Resting& r) { return r.crate; }},
                                          MoveCase{"StaticSide", [](Resting& r) { return r.floor; }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RestingContacts, APairAtRestKeepsItsContactsWhileAnotherPairMovesBesideIt) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    HookLog::Take();
+    Resting r = MakeResting();
+    GameObject* sled = ::Test::MakeBox("Sled", {-3, 0.49f, 0});
+    ::Test::MakeKinematic(sled);
+    ::Test::Log(sled);
+    ::Test::FixedStep(h, 2);
+    const std::vector<Engine::ContactPoint> first = r.crateLog->lastCollision.contacts;
+    ASSERT_FALSE(first.empty());
+    HookLog::Take();
+    for (int i = 0; i < 20; ++i) {
+        sled->transform()->SetPosition({-3, 0.49f, 0.05f * static_cast<float>(i)});
+        ::Test::FixedStep(h);
+        const Strings heard = HookLog::Take();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "Crate.OnCollisionStay(Floor)"), 1) << i;
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "Sled.OnCollisionStay(Floor)"), 1) << i;
+        const std::vector<Engine::ContactPoint>& now = r.crateLog->lastCollision.contacts;
+        ASSERT_EQ(now.size(), first.size());
+        for (size_t k = 0; k < first.size(); ++k) EXPECT_EQ(now[k].point, first[k].point);
+    }
+}
 
 TEST(RestingContacts, AStaticTriggerMovedOffASleepingBodyEndsTheOverlap) {
     ::Test::Harness h(::Test::PhysicsFixture());

@@ -6,6 +6,7 @@
 #include "game/shooting/Projectile.h"
 #include "game/track/IDamageable.h"
 #include "engine/core/Time.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/game/shooting/ShootingLevel.h"
 #include <algorithm>
@@ -38,13 +39,15 @@ Target* PlaceTargetAhead(ShootingLevel& level, float distance) {
     return object->AddComponent<Target>();
 }
 
-int ImpactEffects() {
-    int count = 0;
+std::vector<Engine::GameObject*> ImpactCopies() {
+    std::vector<Engine::GameObject*> copies;
     for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
         for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(i)->rootObjects())
-            if (root->name() == "ImpactSpark" && !root->IsPendingDestroy()) ++count;
-    return count;
+            if (root->name() == "ImpactSpark" && !root->IsPendingDestroy()) copies.push_back(root);
+    return copies;
 }
+
+int ImpactEffects() { return static_cast<int>(ImpactCopies().size()); }
 
 int LoggedCount(const ShootingLevel& level, const std::string& line) {
     const auto& log = level.run.h.log();
@@ -97,6 +100,41 @@ TEST(Bullets, ABulletHandsItselfToTheDamageableObjectItHitsWithAnImpactEffect) {
     EXPECT_EQ(target->values.front(), 4);
     EXPECT_GE(ImpactEffects(), 1);
     EXPECT_LT(fired.front()->m_DistanceTravelled, 4.5f);
+}
+
+TEST(Bullets, ImpactEffectsDoneWithTheirSparksPlayAgainForLaterHits) {
+    ShootingLevel level;
+    level.StartPlaying();
+    level.FreezeRunner();
+    Target* target = PlaceTargetAhead(level, 4);
+    ASSERT_FALSE(level.Fired(70).empty());
+    level.run.Step(10);
+    const int copies = ImpactEffects();
+    const size_t hits = target->values.size();
+    ASSERT_GE(copies, 1);
+    level.run.Step(240);
+    EXPECT_GT(target->values.size(), hits + 2) << "more volleys hit";
+    EXPECT_EQ(ImpactEffects(), copies) << "and played the copies of the first again";
+}
+
+TEST(Bullets, AnImpactEffectThatStaysOnIsDestroyedAfterItsLifetime) {
+    ShootingLevel level;
+    level.StartPlaying();
+    level.FreezeRunner();
+    PlaceTargetAhead(level, 4);
+    ASSERT_FALSE(level.Fired(70).empty());
+    level.run.Step(10);
+    std::vector<Engine::Ref<Engine::GameObject>> first;
+    for (Engine::GameObject* copy : ImpactCopies()) {
+        copy->GetComponent<Engine::ParticleSystem>()->stopAction = Engine::ParticleStopAction::None;
+        first.emplace_back(copy);
+    }
+    ASSERT_FALSE(first.empty());
+    level.run.Step(150);
+    EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](const auto& c) { return c && c->activeSelf(); }))
+        << "kept while within their lifetime";
+    level.run.Step(240);
+    EXPECT_TRUE(std::none_of(first.begin(), first.end(), [](const auto& c) { return c && !c->IsPendingDestroy(); }));
 }
 
 TEST(Bullets, TheMagazineDamagesRepeatAcrossVolleys) {
