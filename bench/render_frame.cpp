@@ -72,7 +72,7 @@ void BuildParticles(int count) {
 
 void RenderFrame(benchmark::State& state) {
     Engine::Log::SetLevel(Engine::LogType::Error);
-    auto driver = Engine::CreateWindowDriver({540, 960, "render_frame"});
+    auto driver = Engine::CreateWindowDriver({540, 960, "render_frame", false});
     if (!driver) {
         state.SkipWithError(("no window (" + Engine::WindowDriverError() + "); run under xvfb-run").c_str());
         return;
