@@ -2,7 +2,8 @@
 // blended particles over them. engine_ms is the engine's own work (culling, level of detail, property
 // resolution, sorting, batching, instance packing); submit_ms the time inside the OpenGL calls (instance
 // upload and draw calls; a software driver also shades vertices and bins triangles there); fps the
-// whole frames a second. Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
+// whole frames a second, unpaced: the window's pacing would round any rate below 60 down to 30 and
+// hide the headroom above it. Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
