@@ -64,7 +64,7 @@ private:
     std::unique_ptr<GLProgram> m_Lit, m_Unlit, m_LitDetail, m_UnlitDetail, m_Sky, m_Text, m_Overlay;
     std::unordered_map<uint64_t, GpuMesh> m_Meshes;
     std::unordered_map<uint64_t, GpuTexture> m_Textures;
-    static constexpr size_t kFlushTriangles = 4000;
+    static constexpr size_t kFlushTriangles = 2000;
     size_t m_QueuedTriangles = 0;  // drawn since the last flush
     GLuint m_InstanceBuffer = 0;
     size_t m_InstanceCapacity = 0;
