@@ -16,6 +16,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kPerSystem = 250;
 
 double Ms(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -58,12 +59,20 @@ void Particles(benchmark::State& state) {
     cameraObject->transform()->SetPosition({0, 4, -8});
     cameraObject->transform()->LookAt({0, 1, 10});
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    const auto systems = BuildSystems(20, 250);
+    const auto systems = BuildSystems(20, kPerSystem);
     Engine::Render::FrameBuilder builder;
     builder.SetBillboards(true);
     Engine::Render::CameraPass pass;
     double simulate = 0, build = 0;
+    int64_t frame = 0;
     for (auto _ : state) {
+        // Fresh clouds every ten seconds of game time: left alone over a long run they drift out of
+        // the view and the frames would build nothing.
+        if (++frame % 600 == 0)
+            for (Engine::ParticleSystem* ps : systems) {
+                ps->Clear();
+                ps->Emit(kPerSystem);
+            }
         const auto start = Clock::now();
         for (Engine::ParticleSystem* ps : systems) ps->Simulate(1.0f / 60);
         const auto simulated = Clock::now();

@@ -2,7 +2,8 @@
 // blended particles over them. engine_ms is the engine's own work (culling, level of detail, property
 // resolution, sorting, batching, instance packing); submit_ms the time inside the OpenGL calls (instance
 // upload and draw calls; a software driver also shades vertices and bins triangles there); fps the
-// whole frames a second. Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
+// whole frames a second, unpaced: the window's pacing would round any rate below 60 down to 30 and
+// hide the headroom above it. Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -72,7 +73,7 @@ void BuildParticles(int count) {
 
 void RenderFrame(benchmark::State& state) {
     Engine::Log::SetLevel(Engine::LogType::Error);
-    auto driver = Engine::CreateWindowDriver({540, 960, "render_frame"});
+    auto driver = Engine::CreateWindowDriver({540, 960, "render_frame", false});
     if (!driver) {
         state.SkipWithError(("no window (" + Engine::WindowDriverError() + "); run under xvfb-run").c_str());
         return;

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GLDevice.h"
 #include "engine/render/GpuResource.h"
+#include "engine/render/gl/FogTerms.h"
 #include "engine/render/gl/Shaders.h"
 #include <algorithm>
 #include <cstddef>
@@ -53,8 +54,6 @@ std::unique_ptr<GLProgram> MeshProgram(const char* name, bool lit, bool detail) 
     fragment.push_back(Shaders::kMeshFragment);
     return std::make_unique<GLProgram>(name, vertex, fragment);
 }
-
-int FogMode(const FogSettings& fog) { return fog.enabled ? static_cast<int>(fog.mode) + 1 : 0; }
 
 // Maps a point in clip space (x, y, 1) to the world direction of the view ray through it. Rays are
 // linear in screen space, so the sky shader needs no matrix inverse per pixel.
@@ -254,21 +253,27 @@ void GLDevice::DrawSky(const FrameConstants& k) {
 void GLDevice::SetLighting(GLProgram& program, const FrameConstants& k) {
     program.Set("uViewProjection", k.viewProjection);
     program.Set("uCameraPosition", k.cameraPosition);
-    program.Set("uFogMode", FogMode(k.fog));
     program.Set("uFogColor", Rgb(k.fog.color));
-    program.Set("uFogParams", Vec3(k.fog.start, k.fog.end, k.fog.density));
+    program.Set("uFogTerms", FogTerms(k.fog));
 }
 
 void GLDevice::DrawPass(const CameraPass& pass) {
     const FrameConstants& k = pass.constants;
     Clear(k);
     UploadInstances(pass.instances);
+    SetPassUniforms(k);
     const auto firstTransparent = std::find_if(pass.batches.begin(), pass.batches.end(),
                                                [](const Batch& b) { return IsBlended(b.shader); });
-    DrawBatches(pass, pass.batches.begin(), firstTransparent);
+    DrawBatches(pass.batches.begin(), firstTransparent);
+    Flush();
     if (k.clear == CameraClear::Sky) DrawSky(k);
-    DrawBatches(pass, firstTransparent, pass.batches.end());
+    DrawBatches(firstTransparent, pass.batches.end());
     DrawTexts(pass);
+}
+
+void GLDevice::Flush() {
+    glFlush();
+    m_QueuedTriangles = 0;
 }
 
 void GLDevice::UploadInstances(const std::vector<InstanceData>& instances) {
@@ -280,9 +285,7 @@ void GLDevice::UploadInstances(const std::vector<InstanceData>& instances) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void GLDevice::DrawBatches(const CameraPass& pass, BatchIterator first, BatchIterator last) {
-    if (first == last) return;
-    const FrameConstants& k = pass.constants;
+void GLDevice::SetPassUniforms(const FrameConstants& k) {
     for (GLProgram* lit : {m_Lit.get(), m_LitDetail.get()}) {
         lit->Use();
         SetLighting(*lit, k);
@@ -297,6 +300,11 @@ void GLDevice::DrawBatches(const CameraPass& pass, BatchIterator first, BatchIte
     m_UnlitDetail->Set("uAlbedo", 0);
     m_Unlit->Use();
     SetLighting(*m_Unlit, k);
+}
+
+void GLDevice::DrawBatches(BatchIterator first, BatchIterator last) {
+    if (first == last) return;
+    m_Unlit->Use();
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -321,11 +329,25 @@ void GLDevice::DrawBatches(const CameraPass& pass, BatchIterator first, BatchIte
         GpuMesh& gpu = Upload(*b.mesh);
         glBindVertexArray(InstancedVao(gpu));
         glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
-        PointInstanceAttributes(b.first * sizeof(InstanceData));
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+        DrawInstances(gpu, b.first, b.count);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void GLDevice::DrawInstances(const GpuMesh& gpu, uint32_t first, uint32_t count) {
+    const size_t perInstance = std::max<size_t>(static_cast<size_t>(gpu.indexCount) / 3, 1);
+    while (count > 0) {
+        const size_t left = kFlushTriangles > m_QueuedTriangles ? kFlushTriangles - m_QueuedTriangles : 0;
+        const size_t room = std::max<size_t>((left + perInstance - 1) / perInstance, 1);
+        const auto n = static_cast<uint32_t>(std::min<size_t>(count, room));
+        PointInstanceAttributes(first * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(n));
+        first += n;
+        count -= n;
+        m_QueuedTriangles += n * perInstance;
+        if (m_QueuedTriangles >= kFlushTriangles) Flush();
+    }
 }
 
 void GLDevice::PointInstanceAttributes(size_t base) {

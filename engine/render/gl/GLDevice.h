@@ -48,9 +48,15 @@ private:
     void Clear(const FrameConstants& k);
     void DrawSky(const FrameConstants& k);
     void SetLighting(GLProgram& program, const FrameConstants& k);
+    void SetPassUniforms(const FrameConstants& k);
+    // Hands the draws so far to the driver. A software driver then rasterises them on its worker
+    // threads while this thread goes on transforming and setting up the next batches.
+    void Flush();
     void UploadInstances(const std::vector<InstanceData>& instances);
     using BatchIterator = std::vector<Batch>::const_iterator;
-    void DrawBatches(const CameraPass& pass, BatchIterator first, BatchIterator last);
+    void DrawBatches(BatchIterator first, BatchIterator last);
+    // Instanced draws of the bound mesh, cut where the queued triangles reach the next flush.
+    void DrawInstances(const GpuMesh& gpu, uint32_t first, uint32_t count);
     // The instance attributes of the bound mesh, read from `base` bytes into the instance buffer.
     void PointInstanceAttributes(size_t base);
     void DrawTexts(const CameraPass& pass);
@@ -58,6 +64,8 @@ private:
     std::unique_ptr<GLProgram> m_Lit, m_Unlit, m_LitDetail, m_UnlitDetail, m_Sky, m_Text, m_Overlay;
     std::unordered_map<uint64_t, GpuMesh> m_Meshes;
     std::unordered_map<uint64_t, GpuTexture> m_Textures;
+    static constexpr size_t kFlushTriangles = 2000;
+    size_t m_QueuedTriangles = 0;  // drawn since the last flush
     GLuint m_InstanceBuffer = 0;
     size_t m_InstanceCapacity = 0;
     GLuint m_EmptyVao = 0;  // the sky's triangle comes from gl_VertexID alone

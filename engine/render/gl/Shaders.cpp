@@ -5,16 +5,14 @@ namespace Engine::Render::Shaders {
 const char* const kLit = "#define LIT\n";
 const char* const kDetail = "#define DETAIL\n";
 
+// uFogTerms as FogTerms makes them.
 const char* const kFog = R"(
-uniform int uFogMode;
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;
+uniform vec4 uFogTerms;
 vec3 ApplyFog(vec3 color, float distance) {
-    float visible = 1.0;
-    if (uFogMode == 1) visible = (uFogParams.y - distance) / max(uFogParams.y - uFogParams.x, 1e-4);
-    else if (uFogMode == 2) visible = exp(-uFogParams.z * distance);
-    else if (uFogMode == 3) visible = exp(-(uFogParams.z * distance) * (uFogParams.z * distance));
-    return mix(uFogColor, color, clamp(visible, 0.0, 1.0));
+    float linear = clamp(uFogTerms.x * distance + uFogTerms.y, 0.0, 1.0);
+    float e = uFogTerms.z * distance, f = uFogTerms.w * distance;
+    return mix(uFogColor, color, linear * exp2(-e - f * f));
 }
 )";
 
