@@ -3,7 +3,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 
@@ -60,11 +59,29 @@ void Transform::SetLocalScale(Vec3 s) {
     MarkDirty();
 }
 
+namespace {
+
+// Translation, rotation and scale written straight into their columns: the same numbers the three
+// full products give, at a fraction of the work.
+Mat4 LocalMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+    const glm::mat3 turn = glm::mat3_cast(rotation);
+    return Mat4(Vec4(turn[0] * scale.x, 0), Vec4(turn[1] * scale.y, 0), Vec4(turn[2] * scale.z, 0), Vec4(position, 1));
+}
+
+// A product of two matrices whose last rows are (0, 0, 0, 1), summed in the order of the full product.
+Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
+    Mat4 m;
+    for (int i = 0; i < 3; ++i) m[i] = a[0] * b[i].x + a[1] * b[i].y + a[2] * b[i].z;
+    m[3] = a[0] * b[3].x + a[1] * b[3].y + a[2] * b[3].z + a[3];
+    return m;
+}
+
+}  // namespace
+
 const Mat4& Transform::localToWorldMatrix() const {
     if (m_Dirty) {
-        Mat4 local = glm::translate(Mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                     glm::scale(Mat4(1.0f), m_LocalScale);
-        m_World = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
+        const Mat4 local = LocalMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_World = m_Parent ? AffineProduct(m_Parent->localToWorldMatrix(), local) : local;
         m_Dirty = false;
     }
     return m_World;

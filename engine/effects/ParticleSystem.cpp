@@ -66,12 +66,18 @@ void ParticleSystem::Stop() { m_Emitting = false; }
 
 void ParticleSystem::Clear() { m_Particles.clear(); }
 
+// The system's pose is looked up once for the whole batch: a burst on every bullet hit adds up.
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    const int room = std::min(count, maxParticles - static_cast<int>(m_Particles.size()));
+    if (room <= 0) return;
+    m_Particles.reserve(m_Particles.size() + static_cast<size_t>(room));
+    const bool world = simulationSpace == SimulationSpace::World;
+    const Mat4 toWorld = world ? transform()->localToWorldMatrix() : Mat4(1.0f);
+    const Quat turn = world ? transform()->rotation() : Quat(1, 0, 0, 0);
+    for (int i = 0; i < room; ++i) EmitOne(toWorld, turn);
 }
 
-void ParticleSystem::EmitOne() {
-    if (static_cast<int>(m_Particles.size()) >= maxParticles) return;
+void ParticleSystem::EmitOne(const Mat4& toWorld, Quat turn) {
     const EmitterShape::Spawn spawn = shape.Sample();
     Particle p;
     const float speed = startSpeed.Sample();
@@ -79,13 +85,8 @@ void ParticleSystem::EmitOne() {
     p.size = startSize.Sample();
     p.rotation = glm::radians(startRotation.Sample());
     p.color = startColor.Sample();
-    if (simulationSpace == SimulationSpace::World) {
-        p.position = transform()->TransformPoint(spawn.position);
-        p.velocity = transform()->TransformDirection(spawn.direction) * speed;
-    } else {
-        p.position = spawn.position;
-        p.velocity = spawn.direction * speed;
-    }
+    p.position = Vec3(toWorld * Vec4(spawn.position, 1.0f));
+    p.velocity = turn * spawn.direction * speed;
     m_Particles.push_back(p);
 }
 

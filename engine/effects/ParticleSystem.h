@@ -98,7 +98,8 @@ public:
 private:
     void Advance(double dt);
     void EmitDueBursts(double from, double to);
-    void EmitOne();
+    // Local systems pass the identity pose.
+    void EmitOne(const Mat4& toWorld, Quat turn);
     void Finish();
 
     std::vector<Particle> m_Particles;

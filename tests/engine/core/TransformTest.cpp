@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "tests/harness/Harness.h"
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 using Engine::GameObject;
@@ -79,6 +80,32 @@ TEST(Transform, ChildMovesWithItsParent) {
     parent->SetPosition({5, 0, 0});
     ExpectNear(child->position(), {5, 1, 0});
     ExpectNear(child->InverseTransformPoint({5, 2, 0}), {0, 1, 0});
+}
+
+// Replays, saves and the physics world rely on the world matrix carrying the very numbers of the
+// full translate-rotate-scale products down the chain, not merely close ones.
+TEST(Transform, WorldMatrixIsTheProductOfTheChain) {
+    ::Test::Harness h;
+    struct Pose {
+        Vec3 position, degrees, scale;
+    };
+    const Pose chain[] = {{{3.1f, -0.7f, 12.25f}, {0, 37, 0}, {1, 1, 1}},
+                          {{0.3f, 1.9f, -2.2f}, {-71, 12.5f, 190}, {0.16f, 0.16f, 0.352f}},
+                          {{-5, 0.01f, 7.7f}, {15, -120, 33}, {2, -1.5f, 0.75f}}};
+    Engine::Transform* parent = nullptr;
+    Engine::Mat4 expected(1.0f);
+    for (const Pose& pose : chain) {
+        auto* t = GameObject::Create("Link")->transform();
+        if (parent) t->SetParent(parent, false);
+        t->SetLocalPosition(pose.position);
+        t->SetLocalEulerAngles(pose.degrees);
+        t->SetLocalScale(pose.scale);
+        const Engine::Mat4 local = glm::translate(Engine::Mat4(1.0f), pose.position) *
+                                   glm::mat4_cast(t->localRotation()) * glm::scale(Engine::Mat4(1.0f), pose.scale);
+        expected = expected * local;
+        EXPECT_EQ(t->localToWorldMatrix(), expected);
+        parent = t;
+    }
 }
 
 }  // namespace

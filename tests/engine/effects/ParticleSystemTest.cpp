@@ -81,6 +81,43 @@ TEST(ParticleSystem, EmitAddsParticlesAtOnceWithinTheCapPlayedOrNot) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
+// Each batch leaves from where the emitter stands and faces when it is emitted, in world and local space.
+TEST(ParticleSystem, EmittedParticlesLeaveFromTheEmittersPoseAtTheirEmission) {
+    ::Test::Harness h;
+    struct Case {
+        Engine::SimulationSpace space;
+        Vec3 first, second;  // position in the simulation space after each pose
+    };
+    const Case cases[] = {{Engine::SimulationSpace::World, {2, 3, 4}, {-1, 0, 6}},
+                          {Engine::SimulationSpace::Local, {0, 0, 0}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        ParticleSystem* ps = ::Test::MakeParticles("Effect", [&c](ParticleSystem& p) {
+            p.playOnEnable = false;
+            p.simulationSpace = c.space;
+            p.startSpeed = 2;
+            p.shape.type = Engine::EmitterShapeType::Cone;
+            p.shape.radius = 0;
+            p.shape.angle = 0;
+        });
+        ps->transform()->SetPositionAndRotation({2, 3, 4}, Engine::QuatFromEuler({0, 90, 0}));
+        ps->Emit(2);
+        ps->transform()->SetPositionAndRotation({-1, 0, 6}, Engine::QuatFromEuler({-90, 0, 0}));
+        ps->Emit(1);
+        const bool world = c.space == Engine::SimulationSpace::World;
+        const Vec3 expected[3][2] = {{c.first, world ? Vec3(2, 0, 0) : Vec3(0, 0, 2)},
+                                     {c.first, world ? Vec3(2, 0, 0) : Vec3(0, 0, 2)},
+                                     {c.second, world ? Vec3(0, 2, 0) : Vec3(0, 0, 2)}};
+        ASSERT_EQ(ps->particleCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const auto& particle = ps->particles()[static_cast<size_t>(i)];
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(particle.position[k], expected[i][0][k], 1e-5f) << i;
+                EXPECT_NEAR(particle.velocity[k], expected[i][1][k], 1e-5f) << i;
+            }
+        }
+    }
+}
+
 TEST(ParticleSystem, TheStopActionRunsOnceTheLastParticleIsGone) {
     struct Case {
         ParticleStopAction action;
