@@ -2,8 +2,8 @@
 // blended particles over them. engine_ms is the engine's own work (culling, level of detail, property
 // resolution, sorting, batching, instance packing); submit_ms the time inside the OpenGL calls (instance
 // upload and draw calls; a software driver also shades vertices and bins triangles there); fps the
-// whole frames a second, unpaced: the window's pacing would round any rate below 60 down to 30 and
-// hide the headroom above it. Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
+// whole frames a second, unpaced to show the headroom above 60, and once paced to 60 as the game's
+// window runs. Needs a display: LP_NUM_THREADS=2 xvfb-run -a bench_render_frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -73,7 +73,7 @@ void BuildParticles(int count) {
 
 void RenderFrame(benchmark::State& state) {
     Engine::Log::SetLevel(Engine::LogType::Error);
-    auto driver = Engine::CreateWindowDriver({540, 960, "render_frame", false});
+    auto driver = Engine::CreateWindowDriver({540, 960, "render_frame", state.range(2) != 0});
     if (!driver) {
         state.SkipWithError(("no window (" + Engine::WindowDriverError() + "); run under xvfb-run").c_str());
         return;
@@ -108,7 +108,12 @@ void RenderFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     runtime.reset();
 }
-BENCHMARK(RenderFrame)->Args({500, 0})->Args({2000, 0})->Args({2000, 2000})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(RenderFrame)->ArgNames({"renderers", "particles", "paced"})
+    ->Args({500, 0, 0})
+    ->Args({2000, 0, 0})
+    ->Args({2000, 2000, 0})
+    ->Args({2000, 2000, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace
 

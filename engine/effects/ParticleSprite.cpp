@@ -18,7 +18,9 @@ std::shared_ptr<const Texture> MakeSoftRoundSprite(int size) {
                 static_cast<uint8_t>(std::lround(alpha * 255));
         }
     }
-    return std::make_shared<const Texture>(size, size, TextureFormat::RGBA8, std::move(pixels));
+    auto sprite = std::make_shared<Texture>(size, size, TextureFormat::RGBA8, std::move(pixels));
+    sprite->SetBlendMipmaps(false);
+    return sprite;
 }
 
 const Material& DefaultParticleMaterial() {

@@ -23,6 +23,10 @@ public:
     uint64_t id() const { return m_Id; }
     uint32_t version() const { return m_Version; }
     void SetPixels(std::vector<uint8_t> pixels);
+    // Smooth pictures such as soft sprites look the same from the nearest mip level alone, which
+    // costs a software rasteriser half the texture reads of blending two levels.
+    bool blendMipmaps() const { return m_BlendMipmaps; }
+    void SetBlendMipmaps(bool blend) { m_BlendMipmaps = blend; }
 
 private:
     int m_Width, m_Height;
@@ -30,6 +34,7 @@ private:
     std::vector<uint8_t> m_Pixels;
     uint64_t m_Id;
     uint32_t m_Version = 1;
+    bool m_BlendMipmaps = true;
 };
 
 }  // namespace Engine

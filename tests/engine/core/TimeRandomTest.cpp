@@ -84,23 +84,51 @@ TEST(Time, DeltaTimeIsTheFixedStepInsideTheFixedStep) {
     EXPECT_EQ(w->afterFixedStep.size(), w->fixed.size());
 }
 
-TEST(FramePacer, SpacesFramesEvenlyAndStartsAgainAfterALateOne) {
+TEST(FramePacer, KeepsTheBeatAndNeverWaitsASlotAfterALateFrame) {
     Engine::FramePacer pacer;
     struct Step {
         double frameEnds;
         int rate;
         double wait;
     } steps[] = {
-        {10.000, 60, 1.0 / 60},               // the first frame sets the beat
-        {10.020, 60, 2.0 / 60 - 0.020},       // a quick frame waits for its slot
-        {10.034, 60, 3.0 / 60 - 0.034},       // a little late: no rush, the beat holds
-        {10.500, 60, 1.0 / 60},               // far behind: the beat starts again
-        {10.510, 30, 1.0 / 60 + 1.0 / 30 - 0.010},
-        {10.600, 0, 0},                        // unpaced
-        {10.610, 60, 1.0 / 60},
+        {10.000, 60, 0},                            // the first frame sets the beat
+        {10.005, 60, 1.0 / 60 - 0.005},             // a quick frame waits for its due time
+        {10.030, 60, 2.0 / 60 - 0.030},             // after a sleep that overshot the wait is shorter
+        {10.052, 60, 0},                            // late: goes on at once, no later slot
+        {10.060, 60, 4.0 / 60 - 0.060},             // the beat holds: the slip is made up
+        {10.500, 60, 0},                            // more than a period late: the beat starts again
+        {10.510, 60, 1.0 / 60 - 0.010},             // and the next frame does not rush
+        {10.520, 30, 1.0 / 60 + 1.0 / 30 - 0.020},  // a new target spaces from the last due time
+        {10.600, 0, 0},                             // unpaced
+        {10.610, 60, 0},
+        {10.615, 60, 1.0 / 60 - 0.005},
     };
     for (const Step& s : steps)
-        EXPECT_NEAR(pacer.WaitAfterFrame(s.frameEnds, s.rate), std::max(s.wait, 0.0), 1e-9) << "at " << s.frameEnds;
+        EXPECT_NEAR(pacer.WaitAfterFrame(s.frameEnds, s.rate), s.wait, 1e-9) << "at " << s.frameEnds;
+}
+
+// Frames just over the period run at their own rate, not at half of it; frames that vary around the
+// period average out to the target.
+TEST(FramePacer, FramesRunAtTheTargetOrAtTheirOwnRateWhenSlower) {
+    struct Case {
+        std::vector<double> work;  // frame times, repeated
+        double fps;
+    } cases[] = {
+        {{0.0100}, 60},
+        {{0.0170}, 1 / 0.0170},
+        {{0.0250}, 40},
+        {{0.0140, 0.0190}, 60},
+    };
+    for (const Case& c : cases) {
+        Engine::FramePacer pacer;
+        double now = 0;
+        constexpr int kFrames = 600;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const double work = c.work[static_cast<size_t>(frame) % c.work.size()];
+            now += work + pacer.WaitAfterFrame(now + work, 60);
+        }
+        EXPECT_NEAR(kFrames / now, c.fps, 0.1) << "frames of " << c.work.front() << " s and on";
+    }
 }
 
 TEST(Random, RangesAndSeeds) {
