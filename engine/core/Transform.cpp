@@ -62,8 +62,11 @@ void Transform::SetLocalScale(Vec3 s) {
 
 const Mat4& Transform::localToWorldMatrix() const {
     if (m_Dirty) {
-        Mat4 local = glm::translate(Mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                     glm::scale(Mat4(1.0f), m_LocalScale);
+        // Rotation columns scaled, position in the last: the product of the three matrices, without
+        // multiplying them out.
+        Mat4 local = glm::mat4_cast(m_LocalRotation);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= m_LocalScale[axis];
+        local[3] = Vec4(m_LocalPosition, 1.0f);
         m_World = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
         m_Dirty = false;
     }
