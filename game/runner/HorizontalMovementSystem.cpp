@@ -84,16 +84,12 @@ void HorizontalMovementSystem::Rotate() {
     Engine::GameObject* container = m_RotationContainer.Get();
     if (!container) return;
     Engine::Transform& t = *container->transform();
+    Engine::Vec3 euler = t.localEulerAngles();
     const float angle = m_MaxRotateAngle();
     const float target = RotationY < 0 ? angle : RotationY > 0 ? -angle : 0.0f;
     const float step = std::clamp(m_RotateSpeed() * Engine::Time::deltaTime(), 0.0f, 1.0f);
-    const Engine::Quat from = t.localRotation();
-    const TiltStep& last = m_LastTilt;
-    if (last.from == last.to && from == last.to && target == last.target && step == last.step) return;
-    Engine::Vec3 euler = t.localEulerAngles();
     euler.z += ShortestArc(euler.z, target) * step;
     t.SetLocalEulerAngles(euler);
-    m_LastTilt = {from, t.localRotation(), target, step};
 }
 
 }  // namespace Corvane::Game

@@ -44,12 +44,6 @@ public:
 private:
     int m_GestureListener = 0;
     int m_FingerUpListener = 0;
-    // The last tilt step, from and to: once a step leaves the rotation as it was, the same step again
-    // would too, and its trip through Euler angles is skipped.
-    struct TiltStep {
-        Engine::Quat from{0, 0, 0, 0}, to{0, 0, 0, 0};
-        float target = 0, step = 0;
-    } m_LastTilt;
 };
 
 }  // namespace Corvane::Game
