@@ -69,8 +69,18 @@ const Mat4& Transform::localToWorldMatrix() const {
         local[3] = Vec4(m_LocalPosition, 1.0f);
         m_World = m_Parent ? m_Parent->localToWorldMatrix() * local : local;
         m_Dirty = false;
+        m_InverseStale = true;
     }
     return m_World;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    const Mat4& world = localToWorldMatrix();
+    if (m_InverseStale) {
+        m_WorldInverse = glm::inverse(world);
+        m_InverseStale = false;
+    }
+    return m_WorldInverse;
 }
 
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
@@ -91,8 +101,7 @@ void Transform::SetRotation(Quat q) {
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     if (m_Parent) {
-        const Mat4& parentWorld = m_Parent->localToWorldMatrix();
-        p = Vec3(glm::inverse(parentWorld) * Vec4(p, 1.0f));
+        p = Vec3(m_Parent->worldToLocalMatrix() * Vec4(p, 1.0f));
         q = glm::inverse(m_Parent->rotation()) * q;
     }
     if (m_LaidOut && p != m_LocalPosition) QueueLayout();
@@ -103,7 +112,7 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
 
 Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f)); }
+Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1.0f)); }
 
 void Transform::LookAt(Vec3 target, Vec3 worldUp) {
     Vec3 dir = target - position();
