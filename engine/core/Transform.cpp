@@ -35,10 +35,14 @@ void Transform::EndLayout(const std::vector<Transform*>& taken) {
 }
 
 void Transform::MarkDirty() {
-    if (m_Dirty) return;
+    // Both set means both are set on everything below as well.
+    if (m_Dirty && m_RotationStale) return;
+    if (!m_Dirty) {
+        ++m_WorldChanges;
+        if (m_LaidOut) ++s_LaidOutChanges;
+    }
     m_Dirty = true;
-    ++m_WorldChanges;
-    if (m_LaidOut) ++s_LaidOutChanges;
+    m_RotationStale = true;
     for (Transform* child : m_Children) child->MarkDirty();
 }
 
@@ -86,7 +90,11 @@ const Mat4& Transform::worldToLocalMatrix() const {
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 
 Quat Transform::rotation() const {
-    return m_Parent ? glm::normalize(m_Parent->rotation() * m_LocalRotation) : m_LocalRotation;
+    if (m_RotationStale) {
+        m_WorldRotation = m_Parent ? glm::normalize(m_Parent->rotation() * m_LocalRotation) : m_LocalRotation;
+        m_RotationStale = false;
+    }
+    return m_WorldRotation;
 }
 
 Vec3 Transform::lossyScale() const { return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale; }

@@ -100,8 +100,11 @@ private:
     mutable Mat4 m_World{1.0f};
     // Inverted on demand and kept while the world matrix holds: parents that stand still are asked often.
     mutable Mat4 m_WorldInverse{1.0f};
+    mutable Quat m_WorldRotation{1, 0, 0, 0};
     mutable bool m_Dirty = true;
     mutable bool m_InverseStale = true;
+    // Set with m_Dirty, cleared by the next read of the rotation.
+    mutable bool m_RotationStale = true;
     uint32_t m_WorldChanges = 0;
     bool m_LaidOut = false;
     bool m_LayoutQueued = false;
