@@ -65,8 +65,11 @@ void ClipBinding::Apply(float time) const {
         // A pose that holds still is not written again: a write marks the transform, and all below it, moved.
         if (moved && position != t->localPosition()) t->SetLocalPosition(position);
         if (turned) {
-            const Quat rotation = QuatFromEuler(euler);
-            if (glm::normalize(rotation) != t->localRotation()) t->SetLocalRotation(rotation);
+            if (euler != target.turnedEuler) {
+                target.turnedEuler = euler;
+                target.turn = QuatFromEuler(euler);
+            }
+            if (glm::normalize(target.turn) != t->localRotation()) t->SetLocalRotation(target.turn);
         }
         if (scaled && scale != t->localScale()) t->SetLocalScale(scale);
     }

@@ -20,6 +20,9 @@ private:
         Ref<Transform> transform;
         Vec3 restEuler{0};
         std::vector<const ClipCurve*> curves;
+        // The last pose's angles and their quaternion: a turn that holds still is not converted again.
+        mutable Vec3 turnedEuler{0};
+        mutable Quat turn{1, 0, 0, 0};
     };
     Target& TargetFor(Transform& t);
     std::vector<Target> m_Targets;

@@ -2,46 +2,27 @@
 
 namespace Engine {
 
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
-}
-
-std::vector<uint32_t>& HandleTable::FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
-}
-
 Handle HandleTable::Register(Object* object) {
-    auto& slots = Slots();
-    auto& free = FreeList();
+    if (s_Slots.empty()) s_Slots.emplace_back();
     uint32_t index;
-    if (!free.empty()) {
-        index = free.back();
-        free.pop_back();
+    if (!s_Free.empty()) {
+        index = s_Free.back();
+        s_Free.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots.size());
-        slots.emplace_back();
+        index = static_cast<uint32_t>(s_Slots.size());
+        s_Slots.emplace_back();
     }
-    slots[index].object = object;
-    return {index, slots[index].generation};
+    s_Slots[index].object = object;
+    return {index, s_Slots[index].generation};
 }
 
 void HandleTable::Release(Handle handle) {
-    auto& slots = Slots();
-    if (!handle || handle.index >= slots.size()) return;
-    Slot& slot = slots[handle.index];
+    if (!handle || handle.index >= s_Slots.size()) return;
+    Slot& slot = s_Slots[handle.index];
     if (slot.generation != handle.generation) return;
     slot.object = nullptr;
     ++slot.generation;
-    FreeList().push_back(handle.index);
-}
-
-Object* HandleTable::Resolve(Handle handle) {
-    auto& slots = Slots();
-    if (!handle || handle.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
+    s_Free.push_back(handle.index);
 }
 
 }  // namespace Engine

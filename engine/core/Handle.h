@@ -19,15 +19,21 @@ class HandleTable {
 public:
     static Handle Register(Object* object);
     static void Release(Handle handle);
-    static Object* Resolve(Handle handle);
+    // Inline: every reference read goes through here, many times a frame.
+    static Object* Resolve(Handle handle) {
+        if (!handle || handle.index >= s_Slots.size()) return nullptr;
+        const Slot& slot = s_Slots[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
 
 private:
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
-    static std::vector<uint32_t>& FreeList();
+    // Slot 0 stays empty once the first handle is made; both start empty, with no construction order to mind.
+    static inline std::vector<Slot> s_Slots;
+    static inline std::vector<uint32_t> s_Free;
 };
 
 }  // namespace Engine

@@ -24,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options) : m_Options(std::move(options)) {
     std::stable_sort(registrations.begin(), registrations.end(),
                      [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const auto& r : registrations) m_Modules.push_back(r.create());
+    ++s_ModuleSet;
 }
 
 Runtime::~Runtime() {
@@ -33,6 +34,7 @@ Runtime::~Runtime() {
         if (task->top) task->top.destroy();
     m_Tasks.clear();
     if (const auto& ended = SceneManager::sceneBuilder().runEnded) ended();
+    ++s_ModuleSet;
     m_Modules.clear();
     g_Runtime = nullptr;
 }
@@ -40,7 +42,10 @@ Runtime::~Runtime() {
 Runtime& Runtime::Get() { return *g_Runtime; }
 bool Runtime::Exists() { return g_Runtime != nullptr; }
 
-void Runtime::AddModule(std::unique_ptr<Module> module) { m_Modules.push_back(std::move(module)); }
+void Runtime::AddModule(std::unique_ptr<Module> module) {
+    m_Modules.push_back(std::move(module));
+    ++s_ModuleSet;
+}
 
 void Runtime::Frame(float unscaledDelta) {
     auto& t = Time::s;

@@ -66,9 +66,17 @@ public:
 
     template <class T>
     T* GetModule() const {
+        // Components ask every frame; the answer holds until a runtime's set of modules changes.
+        static struct {
+            const Runtime* owner = nullptr;
+            uint64_t moduleSet = 0;
+            T* module = nullptr;
+        } found;
+        if (found.owner == this && found.moduleSet == s_ModuleSet) return found.module;
+        found = {this, s_ModuleSet, nullptr};
         for (const auto& m : m_Modules)
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
-        return nullptr;
+            if ((found.module = dynamic_cast<T*>(m.get()))) break;
+        return found.module;
     }
     void AddModule(std::unique_ptr<Module> module);
     const std::vector<std::unique_ptr<Module>>& modules() const { return m_Modules; }
@@ -110,6 +118,8 @@ private:
 
     RuntimeOptions m_Options;
     std::vector<std::unique_ptr<Module>> m_Modules;
+    // Grows whenever any runtime's modules are made, added or dropped.
+    static inline uint64_t s_ModuleSet = 0;
     std::vector<Component*> m_Lists[3];
     std::vector<Component*> m_StartQueue;
     std::vector<Object*> m_DestroyQueue;

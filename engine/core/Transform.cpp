@@ -34,10 +34,14 @@ void Transform::EndLayout(const std::vector<Transform*>& taken) {
 }
 
 void Transform::MarkDirty() {
-    if (m_Dirty) return;
+    // Both set means both are set on everything below as well.
+    if (m_Dirty && m_RotationStale) return;
+    if (!m_Dirty) {
+        ++m_WorldChanges;
+        if (m_LaidOut) ++s_LaidOutChanges;
+    }
     m_Dirty = true;
-    ++m_WorldChanges;
-    if (m_LaidOut) ++s_LaidOutChanges;
+    m_RotationStale = true;
     for (Transform* child : m_Children) child->MarkDirty();
 }
 
@@ -83,14 +87,28 @@ const Mat4& Transform::localToWorldMatrix() const {
         const Mat4 local = LocalMatrix(m_LocalPosition, m_LocalRotation, m_LocalScale);
         m_World = m_Parent ? AffineProduct(m_Parent->localToWorldMatrix(), local) : local;
         m_Dirty = false;
+        m_InverseStale = true;
     }
     return m_World;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    const Mat4& world = localToWorldMatrix();
+    if (m_InverseStale) {
+        m_WorldInverse = glm::inverse(world);
+        m_InverseStale = false;
+    }
+    return m_WorldInverse;
 }
 
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 
 Quat Transform::rotation() const {
-    return m_Parent ? glm::normalize(m_Parent->rotation() * m_LocalRotation) : m_LocalRotation;
+    if (m_RotationStale) {
+        m_WorldRotation = m_Parent ? glm::normalize(m_Parent->rotation() * m_LocalRotation) : m_LocalRotation;
+        m_RotationStale = false;
+    }
+    return m_WorldRotation;
 }
 
 Vec3 Transform::lossyScale() const { return m_Parent ? m_Parent->lossyScale() * m_LocalScale : m_LocalScale; }
@@ -105,8 +123,7 @@ void Transform::SetRotation(Quat q) {
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     if (m_Parent) {
-        const Mat4& parentWorld = m_Parent->localToWorldMatrix();
-        p = Vec3(glm::inverse(parentWorld) * Vec4(p, 1.0f));
+        p = Vec3(m_Parent->worldToLocalMatrix() * Vec4(p, 1.0f));
         q = glm::inverse(m_Parent->rotation()) * q;
     }
     if (m_LaidOut && p != m_LocalPosition) QueueLayout();
@@ -117,7 +134,7 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
 
 Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
 
-Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f)); }
+Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1.0f)); }
 
 void Transform::LookAt(Vec3 target, Vec3 worldUp) {
     Vec3 dir = target - position();

@@ -39,7 +39,7 @@ public:
     // Grows at the first change after each read of the world matrix: while it holds still, the matrix
     // read last is still current.
     uint32_t worldChanges() const { return m_WorldChanges; }
-    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 p) const;
     Vec3 InverseTransformPoint(Vec3 p) const;
     Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
@@ -98,7 +98,13 @@ private:
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     mutable Mat4 m_World{1.0f};
+    // Inverted on demand and kept while the world matrix holds: parents that stand still are asked often.
+    mutable Mat4 m_WorldInverse{1.0f};
+    mutable Quat m_WorldRotation{1, 0, 0, 0};
     mutable bool m_Dirty = true;
+    mutable bool m_InverseStale = true;
+    // Set with m_Dirty, cleared by the next read of the rotation.
+    mutable bool m_RotationStale = true;
     uint32_t m_WorldChanges = 0;
     bool m_LaidOut = false;
     bool m_LayoutQueued = false;

@@ -12,11 +12,16 @@ void Light::Reflect(Reflector& r) {
     r.Field("intensity", intensity);
 }
 
-void Light::Apply() const {
+void Light::Apply() {
     Scene* scene = gameObject()->scene();
     if (!scene) return;
     DirectionalLightSettings& light = RenderSettings::Of(*scene).light;
-    light.rotation = transform()->eulerAngles();
+    const Quat rotation = transform()->rotation();
+    if (rotation != m_TurnedFrom) {
+        m_TurnedFrom = rotation;
+        m_Turn = EulerFromQuat(rotation);
+    }
+    light.rotation = m_Turn;
     light.color = color;
     light.intensity = intensity;
 }

@@ -17,7 +17,11 @@ public:
     float intensity = 1;
 
 private:
-    void Apply() const;
+    void Apply();
+
+    // Turning a rotation into Euler angles is dear, and a light mostly holds still.
+    Quat m_TurnedFrom{0, 0, 0, 0};
+    Vec3 m_Turn{0};
 };
 
 }  // namespace Engine

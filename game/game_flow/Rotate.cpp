@@ -11,4 +11,12 @@ void Rotate::Reflect(Engine::Reflector& r) {
     r.Field("eulerAngles", eulerAngles);
 }
 
-void Rotate::Update() { transform()->Rotate(eulerAngles * speed * Engine::Time::deltaTime()); }
+void Rotate::Update() {
+    const Engine::Vec3 step = eulerAngles * speed * Engine::Time::deltaTime();
+    if (step != m_Step) {
+        m_Step = step;
+        m_StepTurn = Engine::QuatFromEuler(step);
+    }
+    Engine::Transform* t = transform();
+    t->SetLocalRotation(t->localRotation() * m_StepTurn);
+}

@@ -12,4 +12,9 @@ public:
     float speed = 1;
     // Degrees per second at speed 1.
     Engine::Vec3 eulerAngles{0, 0, 0};
+
+private:
+    // The step is the same frame after frame at a steady frame rate: its quaternion is kept.
+    Engine::Vec3 m_Step{0, 0, 0};
+    Engine::Quat m_StepTurn{1, 0, 0, 0};
 };

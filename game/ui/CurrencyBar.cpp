@@ -54,7 +54,12 @@ int64_t CurrencyBar::GetCurrency() const {
 void CurrencyBar::SetCurrencyText(int64_t amount) {
     Engine::Text* text = m_CurrencyText.Get();
     if (!text) return;
-    text->SetText(m_PrettyValue ? Core::Utilities::Utilities::GetPrettyValue(amount) : std::to_string(amount));
+    if (amount != m_ShownAmount || m_PrettyValue != m_ShownPretty || m_Shown.empty()) {
+        m_Shown = m_PrettyValue ? Core::Utilities::Utilities::GetPrettyValue(amount) : std::to_string(amount);
+        m_ShownAmount = amount;
+        m_ShownPretty = m_PrettyValue;
+    }
+    text->SetText(m_Shown);
 }
 
 void CurrencyBar::UpdateCurrency(bool lerp) {

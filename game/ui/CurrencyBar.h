@@ -7,6 +7,7 @@
 #include "game/core/PrettyValue.h"
 #include "game/data/local/PlayerDataType.h"
 #include <cstdint>
+#include <string>
 
 namespace Corvane::Core::UI {
 
@@ -41,6 +42,11 @@ public:
 
 private:
     bool Follows() const;
+
+    // What this bar wrote last, so a balance that holds still is not formatted again every frame.
+    int64_t m_ShownAmount = 0;
+    bool m_ShownPretty = false;
+    std::string m_Shown;
 };
 
 }  // namespace Corvane::Core::UI

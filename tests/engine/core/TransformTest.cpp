@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "tests/harness/Harness.h"
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,59 @@ TEST(Transform, WorldMatrixIsTheProductOfTheChain) {
         expected = expected * local;
         EXPECT_EQ(t->localToWorldMatrix(), expected);
         parent = t;
+    }
+}
+
+// The world pose composed from the local values alone, up the chain.
+Engine::Mat4 ComposedWorld(const Engine::Transform* t) {
+    Engine::Mat4 world{1.0f};
+    for (; t; t = t->parent()) {
+        const Engine::Mat4 local = glm::translate(Engine::Mat4(1.0f), t->localPosition()) *
+                                   glm::mat4_cast(t->localRotation()) * glm::scale(Engine::Mat4(1.0f), t->localScale());
+        world = local * world;
+    }
+    return world;
+}
+
+Engine::Quat ComposedRotation(const Engine::Transform* t) {
+    Engine::Quat rotation{1, 0, 0, 0};
+    for (; t; t = t->parent()) rotation = t->localRotation() * rotation;
+    return rotation;
+}
+
+// Rotations, inverses and matrices read between changes must never go stale, whichever of them was
+// read last and whether the change came from above or from the object itself.
+TEST(Transform, WorldPoseReadsFollowEveryChangeAbove) {
+    ::Test::Harness h;
+    auto* root = GameObject::Create("R")->transform();
+    auto* mid = GameObject::Create("M")->transform();
+    auto* leaf = GameObject::Create("L")->transform();
+    auto* other = GameObject::Create("O")->transform();
+    mid->SetParent(root);
+    leaf->SetParent(mid);
+    leaf->SetLocalPosition({0, 1, 2});
+    other->SetLocalEulerAngles({0, 0, 45});
+    const std::function<void()> changes[] = {
+        [&] { root->SetLocalEulerAngles({0, 90, 0}); },
+        [&] { mid->SetLocalPosition({3, 0, 0}); },
+        [&] { root->SetLocalScale({2, 2, 2}); },
+        [&] { mid->SetLocalEulerAngles({30, 0, 0}); },
+        [&] { leaf->SetLocalEulerAngles({0, 0, 60}); },
+        [&] { mid->SetParent(other, false); },
+        [&] { other->SetLocalPosition({0, -4, 0}); },
+    };
+    const Vec3 local{1, 2, 3};
+    for (const auto& change : changes) {
+        leaf->rotation();  // read the rotation alone, so the matrix is still to be built
+        change();
+        const Engine::Quat expected = ComposedRotation(leaf);
+        EXPECT_NEAR(std::abs(glm::dot(leaf->rotation(), expected)), 1.0f, 1e-5f);
+        const Vec3 world = Vec3(ComposedWorld(leaf) * Engine::Vec4(local, 1.0f));
+        ExpectNear(leaf->position(), Vec3(ComposedWorld(leaf)[3]));
+        ExpectNear(leaf->InverseTransformPoint(world), local);
+        change();  // the same change again, now after the matrices were read
+        ExpectNear(leaf->InverseTransformPoint(Vec3(ComposedWorld(leaf) * Engine::Vec4(local, 1.0f))), local);
+        EXPECT_NEAR(std::abs(glm::dot(leaf->rotation(), ComposedRotation(leaf))), 1.0f, 1e-5f);
     }
 }
 
