@@ -18,6 +18,10 @@ inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 
+// Quadratic easing of a share 0..1: fast then settling, or slow then quickening.
+inline constexpr float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+inline constexpr float EaseInQuad(float t) { return t * t; }
+
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
     constexpr Color() = default;

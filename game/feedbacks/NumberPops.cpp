@@ -79,7 +79,7 @@ void NumberPops::Update() {
 // Rises fast and settles, swells in, then fades.
 void NumberPops::Place(const Flight& f) const {
     const float t = m_Life > 0 ? std::clamp(f.age / m_Life, 0.0f, 1.0f) : 1.0f;
-    const float rise = 1 - (1 - t) * (1 - t);
+    const float rise = Engine::EaseOutQuad(t);
     const float swell = t < kSwell ? 1 + (kSwellScale - 1) * std::sin(t / kSwell * glm::pi<float>()) : 1;
     const float fade = t < kFadeFrom ? 1 : 1 - (t - kFadeFrom) / (1 - kFadeFrom);
     Engine::Transform* at = f.label->transform();

@@ -23,9 +23,6 @@ namespace {
 constexpr float kGoldenAngle = 2.39996f;
 // Smaller as it lands, so it seems to drop into the counter's own coin.
 constexpr float kLandingScale = 0.7f;
-
-float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
-float EaseIn(float t) { return t * t; }
 }  // namespace
 
 void CoinFlyer::Reflect(Engine::Reflector& r) {
@@ -87,9 +84,9 @@ void CoinFlyer::Update() {
 
 Engine::Vec2 CoinFlyer::PositionOf(const Coin& c) const {
     const float swing = std::min(m_ScatterTime, c.flight * 0.5f);
-    if (c.age < swing) return c.from + (c.scatter - c.from) * EaseOut(c.age / swing);
+    if (c.age < swing) return c.from + (c.scatter - c.from) * Engine::EaseOutQuad(c.age / swing);
     const float t = std::clamp((c.age - swing) / std::max(c.flight - swing, 1e-3f), 0.0f, 1.0f);
-    return c.scatter + (TargetPoint() - c.scatter) * EaseIn(t);
+    return c.scatter + (TargetPoint() - c.scatter) * Engine::EaseInQuad(t);
 }
 
 Engine::Vec2 CoinFlyer::LocalPoint(Engine::Vec3 canvasPoint) const {
@@ -107,7 +104,7 @@ Engine::Vec2 CoinFlyer::TargetPoint() const {
 void CoinFlyer::BuildGeometry(Engine::UIMesh& mesh, const Engine::Rect&) {
     for (const Coin& c : m_Coins) {
         const float t = c.flight > 0 ? std::clamp(c.age / c.flight, 0.0f, 1.0f) : 1.0f;
-        const float size = m_Size * (1 + (kLandingScale - 1) * EaseIn(t));
+        const float size = m_Size * (1 + (kLandingScale - 1) * Engine::EaseInQuad(t));
         const Engine::Vec2 at = PositionOf(c);
         mesh.AddRect({at.x - size / 2, at.y - size / 2, size, size}, {0, 0, 1, 1});
     }
