@@ -5,6 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/detail/Convert.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <algorithm>
 
 namespace Engine::PhysicsDetail {
@@ -53,6 +54,7 @@ bool ContactTracker::Collect(btDispatcher& dispatcher) {
     const bool hooksHeld = GameObject::contactHookChanges() == m_HookChanges;
     m_HookChanges = GameObject::contactHookChanges();
     if (hooksHeld && Unchanged(dispatcher)) return false;
+    m_ReadAtManifoldChanges = m_World.ManifoldChanges();
     std::swap(m_Raw, m_LastRaw);
     std::swap(m_Reads, m_LastReads);
     m_Raw.clear();
@@ -82,6 +84,30 @@ bool ContactTracker::Collect(btDispatcher& dispatcher) {
 // Whether every manifold is the one read at its index last step and none that is heard can have
 // new contacts; manifolds nobody answers may change freely.
 bool ContactTracker::Unchanged(btDispatcher& dispatcher) const {
+    if (m_AnyDead || m_World.ManifoldChanges() != m_ReadAtManifoldChanges) return false;
+    return m_World.HadDynamicBodies() ? EveryManifoldUnchanged(dispatcher) : MovablePairsUnchanged();
+}
+
+// Only pairs the narrow phase saw can have other contacts, and one side of each may have moved, so
+// any of their manifolds that is heard must be read again.
+bool ContactTracker::MovablePairsUnchanged() const {
+    for (const btBroadphasePair* pair : m_World.MovablePairs()) {
+        if (!pair->m_algorithm) continue;
+        m_PairManifolds.resize(0);
+        pair->m_algorithm->getAllContactManifolds(m_PairManifolds);
+        for (int i = 0; i < m_PairManifolds.size(); ++i) {
+            const btPersistentManifold& m = *m_PairManifolds[i];
+            const auto index = static_cast<size_t>(m.m_index1a);
+            if (index >= m_Reads.size()) return false;
+            const ManifoldRead& read = m_Reads[index];
+            if (!Same(m, read) || (m.getNumContacts() > 0) != read.touching || read.heard) return false;
+        }
+    }
+    return true;
+}
+
+// A sleeping dynamic body is no side of a movable pair, yet its contacts count as changeable.
+bool ContactTracker::EveryManifoldUnchanged(btDispatcher& dispatcher) const {
     const int manifolds = dispatcher.getNumManifolds();
     if (static_cast<size_t>(manifolds) != m_Reads.size()) return false;
     for (int i = 0; i < manifolds; ++i) {
@@ -91,7 +117,7 @@ bool ContactTracker::Unchanged(btDispatcher& dispatcher) const {
         if (read.heard && (m_World.ContactsMayHaveChanged(*m.getBody0()) || m_World.ContactsMayHaveChanged(*m.getBody1())))
             return false;
     }
-    return std::none_of(m_Pairs.begin(), m_Pairs.end(), [](const Pair& p) { return p.dead; });
+    return true;
 }
 
 bool ContactTracker::Same(const btPersistentManifold& m, const ManifoldRead& read) {
@@ -141,6 +167,7 @@ void ContactTracker::GroupPairs() {
     m_ContactPoints.clear();
     m_Current.clear();
     m_Staying.clear();
+    m_Solid.clear();
     for (const auto& [key, index] : m_Order) {
         const RawContact& r = m_Raw[index];
         if (m_Current.empty() || m_Current.back().key != key) {
@@ -150,6 +177,7 @@ void ContactTracker::GroupPairs() {
             const bool trigger = r.a->trigger || r.b->trigger;
             if (HooksOfPair(*r.a, *r.b) & PhaseHook(trigger, true))
                 m_Staying.push_back(static_cast<uint32_t>(m_Current.size()));
+            if (!trigger) m_Solid.push_back(static_cast<uint32_t>(m_Current.size()));
             m_Current.push_back({key, side(r.a), side(r.b), trigger, false, true,
                                  static_cast<uint32_t>(m_ContactPoints.size()), 0});
         }
@@ -161,9 +189,11 @@ void ContactTracker::GroupPairs() {
 // Every pair goes on as it was; only the velocities before this step, which collisions report, are new.
 void ContactTracker::KeepPairs() {
     m_Exits.clear();
-    for (Pair& p : m_Pairs) {
-        p.entering = false;
-        if (p.trigger) continue;
+    if (m_Entering)
+        for (Pair& p : m_Pairs) p.entering = false;
+    m_Entering = false;
+    for (uint32_t i : m_Solid) {
+        Pair& p = m_Pairs[i];
         p.a.velocity = VelocityOf(*p.a.entry);
         p.b.velocity = VelocityOf(*p.b.entry);
     }
@@ -187,6 +217,8 @@ void ContactTracker::Merge() {
     for (; i < m_Pairs.size(); ++i)
         if (!m_Pairs[i].dead) m_Exits.push_back(m_Pairs[i]);
     std::swap(m_Pairs, m_Current);
+    m_Entering = true;
+    m_AnyDead = false;
 }
 
 // Hooks may remove colliders, which only flags pairs, so these lists keep their places.
@@ -219,6 +251,7 @@ void ContactTracker::ColliderRemoved(const ColliderEntry& entry) {
             const bool isA = p.a.serial == entry.serial;
             if (p.dead || (!isA && p.b.serial != entry.serial)) continue;
             p.dead = true;
+            m_AnyDead |= pairs == &m_Pairs;
             Side& partner = isA ? p.b : p.a;
             if (partner.announced) exits.push_back({p, !isA});
             partner.announced = false;

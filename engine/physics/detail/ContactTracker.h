@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <LinearMath/btAlignedObjectArray.h>
+
 class btDispatcher;
 class btPersistentManifold;
 
@@ -76,6 +78,9 @@ private:
     // False when every manifold kept what it had, so last step's pairs still hold.
     bool Collect(btDispatcher& dispatcher);
     bool Unchanged(btDispatcher& dispatcher) const;
+    // The same for a world without dynamic bodies, from the manifolds of the pairs the step handed on.
+    bool MovablePairsUnchanged() const;
+    bool EveryManifoldUnchanged(btDispatcher& dispatcher) const;
     static bool Same(const btPersistentManifold& m, const ManifoldRead& read);
     bool Reuse(const ManifoldRead& last);
     void Read(const btPersistentManifold& m);
@@ -99,10 +104,15 @@ private:
     std::vector<ManifoldRead> m_LastReads;
     std::vector<std::pair<uint64_t, uint32_t>> m_Order;  // key and place in m_Raw, sorted
     uint32_t m_HookChanges = 0;
+    uint64_t m_ReadAtManifoldChanges = ~uint64_t(0);
+    mutable btAlignedObjectArray<btPersistentManifold*> m_PairManifolds;
     std::vector<Contact> m_ContactPoints;
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Pairs;  // this step's overlaps, sorted by key
     std::vector<uint32_t> m_Staying;  // those some component answers Stay for
+    std::vector<uint32_t> m_Solid;    // those that are not trigger pairs
+    bool m_Entering = true;           // some pair of m_Pairs may still be marked entering
+    bool m_AnyDead = false;           // some pair of m_Pairs lost a collider
     std::vector<Pair> m_Exits;  // last step's overlaps that ended
 };
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/detail/Convert.h"
+#include <algorithm>
 
 namespace Engine::PhysicsDetail {
 
@@ -27,6 +28,7 @@ PhysicsWorld::PhysicsWorld()
     m_Dispatcher->world = this;
     m_World->world = this;
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
+    m_World->getPairCache()->setInternalGhostPairCallback(&m_PairIndex);
     LoadSettings();
     m_World->setGravity(ToBt(m_Gravity));
     g_World = this;
@@ -196,13 +198,37 @@ bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* a, const 
 
 void PhysicsWorld::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                                          btDispatcher*) {
-    btBroadphasePairArray& all = pairs->getOverlappingPairArray();
-    for (int i = 0; i < all.size(); ++i) {
-        btBroadphasePair& pair = all[i];
-        if (Movable(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)) ||
-            Movable(*static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
-            getNearCallback()(pair, *this, info);
+    FindMovablePairs(*pairs);
+    for (btBroadphasePair* pair : movablePairs) getNearCallback()(*pair, *this, info);
+}
+
+// The pair cache keeps its pairs in one array, so sorting their addresses gives the order a walk
+// over every pair would visit them in.
+void PhysicsWorld::Dispatcher::FindMovablePairs(btOverlappingPairCache& pairs) {
+    movablePairs.clear();
+    dynamicBodies = false;
+    const btCollisionObjectArray& objects = world->m_World->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject& o = *objects[i];
+        dynamicBodies |= !o.isStaticOrKinematicObject();
+        if (!Movable(o) || !o.getBroadphaseHandle()) continue;
+        const std::vector<btBroadphaseProxy*>* partners = world->m_PairIndex.PartnersOf(o.getBroadphaseHandle());
+        if (!partners) continue;
+        for (btBroadphaseProxy* partner : *partners)
+            if (btBroadphasePair* pair = pairs.findPair(o.getBroadphaseHandle(), partner)) movablePairs.push_back(pair);
     }
+    std::sort(movablePairs.begin(), movablePairs.end());
+    movablePairs.erase(std::unique(movablePairs.begin(), movablePairs.end()), movablePairs.end());
+}
+
+btPersistentManifold* PhysicsWorld::Dispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {
+    ++manifoldChanges;
+    return btCollisionDispatcher::getNewManifold(a, b);
+}
+
+void PhysicsWorld::Dispatcher::releaseManifold(btPersistentManifold* manifold) {
+    ++manifoldChanges;
+    btCollisionDispatcher::releaseManifold(manifold);
 }
 
 bool PhysicsWorld::DynamicsWorld::HasDynamicBodies() const {

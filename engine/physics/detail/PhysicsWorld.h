@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/LayerTable.h"
+#include "engine/physics/detail/PairIndex.h"
 #include "engine/physics/detail/QueryBuffer.h"
 #include <btBulletDynamicsCommon.h>
 #include <memory>
@@ -123,6 +124,11 @@ public:
         return !object.isStaticOrKinematicObject() || object.getUserIndex2() >= m_Step - 1;
     }
     btTransform WorldTransform(const ColliderEntry& e) const;
+    // What the last step's narrow phase saw: the pairs it handed on, in the pair cache's order; how
+    // many manifolds were made or released so far; whether a dynamic body was in the world.
+    const std::vector<btBroadphasePair*>& MovablePairs() const { return m_Dispatcher->movablePairs; }
+    uint64_t ManifoldChanges() const { return m_Dispatcher->manifoldChanges; }
+    bool HadDynamicBodies() const { return m_Dispatcher->dynamicBodies; }
 
 private:
     struct PairFilter final : btOverlapFilterCallback {
@@ -145,16 +151,23 @@ private:
         bool HasDynamicBodies() const;
     };
     // Pairs are only handed to Bullet's narrow phase when one side can have moved; the rest keep
-    // their contacts, so the walk over them stays a tight loop.
+    // their contacts. They are found from the objects that can have moved, through the pair index,
+    // so pairs of pieces standing still cost nothing.
     struct Dispatcher final : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
         const PhysicsWorld* world = nullptr;
+        std::vector<btBroadphasePair*> movablePairs;
+        uint64_t manifoldChanges = 0;
+        bool dynamicBodies = false;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
         void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                        btDispatcher* dispatcher) override;
+        btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
+        void releaseManifold(btPersistentManifold* manifold) override;
         bool Movable(const btCollisionObject& o) const {
             return (o.isActive() && !o.isStaticOrKinematicObject()) || world->MovedSinceLastStep(o);
         }
+        void FindMovablePairs(btOverlappingPairCache& pairs);
     };
 
     void LoadSettings();
@@ -205,6 +218,8 @@ private:
     void RebuildBroadphaseTrees();
     void CountInsert();
 
+    // First in, last out: the pair cache reports to it until the world is gone.
+    PairIndex m_PairIndex;
     std::unique_ptr<btDefaultCollisionConfiguration> m_Config;
     std::unique_ptr<Dispatcher> m_Dispatcher;
     std::unique_ptr<btDbvtBroadphase> m_Broadphase;
