@@ -40,20 +40,24 @@ bool Heard(const ColliderEntry& a, const ColliderEntry& b) {
 }  // namespace
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
-    const bool changed = Collect(dispatcher);
-    if (changed) {
+    bool entering = Collect(dispatcher);
+    if (!entering) {
+        KeepPairs();
+    } else if (SamePairs(m_HooksHeld)) {
+        RefreshContacts();
+        entering = false;
+    } else {
         GroupPairs();
         Merge();
-    } else {
-        KeepPairs();
     }
-    DeliverAll(changed);
+    DeliverAll(entering);
 }
 
 bool ContactTracker::Collect(btDispatcher& dispatcher) {
     const bool hooksHeld = GameObject::contactHookChanges() == m_HookChanges;
+    m_HooksHeld = hooksHeld;
     m_HookChanges = GameObject::contactHookChanges();
-    if (hooksHeld && Unchanged(dispatcher)) return false;
+    if (hooksHeld && Unchanged()) return false;
     m_ReadAtManifoldChanges = m_World.ManifoldChanges();
     std::swap(m_Raw, m_LastRaw);
     std::swap(m_Reads, m_LastReads);
@@ -82,16 +86,15 @@ bool ContactTracker::Collect(btDispatcher& dispatcher) {
 }
 
 // Whether every manifold is the one read at its index last step and none that is heard can have
-// new contacts; manifolds nobody answers may change freely.
-bool ContactTracker::Unchanged(btDispatcher& dispatcher) const {
-    if (m_AnyDead || m_World.ManifoldChanges() != m_ReadAtManifoldChanges) return false;
-    return m_World.HadDynamicBodies() ? EveryManifoldUnchanged(dispatcher) : MovablePairsUnchanged();
+// new contacts; manifolds nobody answers may change freely. Only pairs the narrow phase handed on can
+// have other contacts, and their manifolds and those of sleeping dynamic bodies count as changeable.
+bool ContactTracker::Unchanged() const {
+    return !m_AnyDead && m_World.ManifoldChanges() == m_ReadAtManifoldChanges &&
+           ManifoldsUnchanged(m_World.MovablePairs()) && ManifoldsUnchanged(m_World.SleepingPairs());
 }
 
-// Only pairs the narrow phase saw can have other contacts, and one side of each may have moved, so
-// any of their manifolds that is heard must be read again.
-bool ContactTracker::MovablePairsUnchanged() const {
-    for (const btBroadphasePair* pair : m_World.MovablePairs()) {
+bool ContactTracker::ManifoldsUnchanged(const std::vector<btBroadphasePair*>& pairs) const {
+    for (const btBroadphasePair* pair : pairs) {
         if (!pair->m_algorithm) continue;
         m_PairManifolds.resize(0);
         pair->m_algorithm->getAllContactManifolds(m_PairManifolds);
@@ -102,20 +105,6 @@ bool ContactTracker::MovablePairsUnchanged() const {
             const ManifoldRead& read = m_Reads[index];
             if (!Same(m, read) || (m.getNumContacts() > 0) != read.touching || read.heard) return false;
         }
-    }
-    return true;
-}
-
-// A sleeping dynamic body is no side of a movable pair, yet its contacts count as changeable.
-bool ContactTracker::EveryManifoldUnchanged(btDispatcher& dispatcher) const {
-    const int manifolds = dispatcher.getNumManifolds();
-    if (static_cast<size_t>(manifolds) != m_Reads.size()) return false;
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-        const ManifoldRead& read = m_Reads[static_cast<size_t>(i)];
-        if (!Same(m, read) || (m.getNumContacts() > 0) != read.touching) return false;
-        if (read.heard && (m_World.ContactsMayHaveChanged(*m.getBody0()) || m_World.ContactsMayHaveChanged(*m.getBody1())))
-            return false;
     }
     return true;
 }
@@ -159,8 +148,24 @@ void ContactTracker::Read(const btPersistentManifold& m) {
     }
 }
 
+bool ContactTracker::SamePairs(bool hooksHeld) const {
+    if (!hooksHeld || m_AnyDead || m_World.AttachmentChanges() != m_GroupedAtAttachments) return false;
+    if (m_Raw.size() != m_LastRaw.size()) return false;
+    for (size_t i = 0; i < m_Raw.size(); ++i)
+        if (m_Raw[i].key != m_LastRaw[i].key) return false;
+    return true;
+}
+
+// The grouping of last step holds place for place: the same keys stand at the same places of m_Raw.
+void ContactTracker::RefreshContacts() {
+    m_ContactPoints.clear();
+    for (const auto& [key, index] : m_Order) m_ContactPoints.push_back(m_Raw[index].contact);
+    KeepPairs();
+}
+
 // The contacts of one pair together, in key order; a pair's points keep the order the manifolds gave them.
 void ContactTracker::GroupPairs() {
+    m_GroupedAtAttachments = m_World.AttachmentChanges();
     m_Order.clear();
     for (const RawContact& r : m_Raw) m_Order.emplace_back(r.key, r.order);
     std::sort(m_Order.begin(), m_Order.end());

@@ -8,6 +8,7 @@
 #include <LinearMath/btAlignedObjectArray.h>
 
 class btDispatcher;
+struct btBroadphasePair;
 class btPersistentManifold;
 
 namespace Engine {
@@ -77,13 +78,15 @@ private:
 
     // False when every manifold kept what it had, so last step's pairs still hold.
     bool Collect(btDispatcher& dispatcher);
-    bool Unchanged(btDispatcher& dispatcher) const;
-    // The same for a world without dynamic bodies, from the manifolds of the pairs the step handed on.
-    bool MovablePairsUnchanged() const;
-    bool EveryManifoldUnchanged(btDispatcher& dispatcher) const;
+    bool Unchanged() const;
+    bool ManifoldsUnchanged(const std::vector<btBroadphasePair*>& pairs) const;
     static bool Same(const btPersistentManifold& m, const ManifoldRead& read);
     bool Reuse(const ManifoldRead& last);
     void Read(const btPersistentManifold& m);
+    // Whether this step read the same contacts of the same pairs as the step that last grouped them,
+    // so the pairs stand as they are and only take the new contact values.
+    bool SamePairs(bool hooksHeld) const;
+    void RefreshContacts();
     void GroupPairs();
     void Merge();
     void KeepPairs();
@@ -105,6 +108,8 @@ private:
     std::vector<std::pair<uint64_t, uint32_t>> m_Order;  // key and place in m_Raw, sorted
     uint32_t m_HookChanges = 0;
     uint64_t m_ReadAtManifoldChanges = ~uint64_t(0);
+    uint64_t m_GroupedAtAttachments = ~uint64_t(0);
+    bool m_HooksHeld = false;  // no contact hook changed since the last step
     mutable btAlignedObjectArray<btPersistentManifold*> m_PairManifolds;
     std::vector<Contact> m_ContactPoints;
     std::vector<Pair> m_Current;

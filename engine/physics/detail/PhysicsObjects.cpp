@@ -98,6 +98,7 @@ bool PhysicsWorld::ChainMatches(const ColliderEntry& e) const {
 }
 
 void PhysicsWorld::Attach(ColliderEntry& e) {
+    ++m_Attachments;
     Collider& c = *e.collider;
     Transform& t = *c.transform();
     e.layer = c.gameObject()->layer();
@@ -123,6 +124,7 @@ void PhysicsWorld::Attach(ColliderEntry& e) {
 
 void PhysicsWorld::Detach(ColliderEntry& e, bool keepShape) {
     if (!e.inWorld) return;
+    ++m_Attachments;
     if (e.object) {
         m_World->removeCollisionObject(e.object.get());
         if (e.body) {

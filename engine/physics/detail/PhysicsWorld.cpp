@@ -206,19 +206,26 @@ void PhysicsWorld::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache*
 // over every pair would visit them in.
 void PhysicsWorld::Dispatcher::FindMovablePairs(btOverlappingPairCache& pairs) {
     movablePairs.clear();
-    dynamicBodies = false;
+    sleepingPairs.clear();
     const btCollisionObjectArray& objects = world->m_World->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
         btCollisionObject& o = *objects[i];
-        dynamicBodies |= !o.isStaticOrKinematicObject();
-        if (!Movable(o) || !o.getBroadphaseHandle()) continue;
-        const std::vector<btBroadphaseProxy*>* partners = world->m_PairIndex.PartnersOf(o.getBroadphaseHandle());
-        if (!partners) continue;
-        for (btBroadphaseProxy* partner : *partners)
-            if (btBroadphasePair* pair = pairs.findPair(o.getBroadphaseHandle(), partner)) movablePairs.push_back(pair);
+        if (Movable(o))
+            AddPairsOf(o, pairs, movablePairs);
+        else if (!o.isStaticOrKinematicObject())
+            AddPairsOf(o, pairs, sleepingPairs);
     }
     std::sort(movablePairs.begin(), movablePairs.end());
     movablePairs.erase(std::unique(movablePairs.begin(), movablePairs.end()), movablePairs.end());
+}
+
+void PhysicsWorld::Dispatcher::AddPairsOf(btCollisionObject& o, btOverlappingPairCache& pairs,
+                                          std::vector<btBroadphasePair*>& out) const {
+    const std::vector<btBroadphaseProxy*>* partners =
+        o.getBroadphaseHandle() ? world->m_PairIndex.PartnersOf(o.getBroadphaseHandle()) : nullptr;
+    if (!partners) return;
+    for (btBroadphaseProxy* partner : *partners)
+        if (btBroadphasePair* pair = pairs.findPair(o.getBroadphaseHandle(), partner)) out.push_back(pair);
 }
 
 btPersistentManifold* PhysicsWorld::Dispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {

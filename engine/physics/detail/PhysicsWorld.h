@@ -124,11 +124,13 @@ public:
         return !object.isStaticOrKinematicObject() || object.getUserIndex2() >= m_Step - 1;
     }
     btTransform WorldTransform(const ColliderEntry& e) const;
-    // What the last step's narrow phase saw: the pairs it handed on, in the pair cache's order; how
-    // many manifolds were made or released so far; whether a dynamic body was in the world.
+    // What the last step's narrow phase saw: the pairs it handed on, in the pair cache's order; the
+    // pairs of sleeping dynamic bodies, which it passed by; how many manifolds were made or released.
     const std::vector<btBroadphasePair*>& MovablePairs() const { return m_Dispatcher->movablePairs; }
+    const std::vector<btBroadphasePair*>& SleepingPairs() const { return m_Dispatcher->sleepingPairs; }
     uint64_t ManifoldChanges() const { return m_Dispatcher->manifoldChanges; }
-    bool HadDynamicBodies() const { return m_Dispatcher->dynamicBodies; }
+    // Grows whenever a collider is attached or detached, which may change its body, layer or trigger.
+    uint64_t AttachmentChanges() const { return m_Attachments; }
 
 private:
     struct PairFilter final : btOverlapFilterCallback {
@@ -157,8 +159,8 @@ private:
         using btCollisionDispatcher::btCollisionDispatcher;
         const PhysicsWorld* world = nullptr;
         std::vector<btBroadphasePair*> movablePairs;
+        std::vector<btBroadphasePair*> sleepingPairs;
         uint64_t manifoldChanges = 0;
-        bool dynamicBodies = false;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
         void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                        btDispatcher* dispatcher) override;
@@ -168,6 +170,7 @@ private:
             return (o.isActive() && !o.isStaticOrKinematicObject()) || world->MovedSinceLastStep(o);
         }
         void FindMovablePairs(btOverlappingPairCache& pairs);
+        void AddPairsOf(btCollisionObject& o, btOverlappingPairCache& pairs, std::vector<btBroadphasePair*>& out) const;
     };
 
     void LoadSettings();
@@ -238,6 +241,7 @@ private:
     Vec3 m_Gravity{0, -9.81f, 0};
     float m_DampingStep = 0;  // the step the bodies' damping was computed for
     uint32_t m_NextSerial = 1;
+    uint64_t m_Attachments = 0;
     int m_Inserted = 0;  // objects added to the broadphase since its trees were rebuilt
     int m_StepsSinceInsert = 0;
     int m_Step = 0;  // steps taken
