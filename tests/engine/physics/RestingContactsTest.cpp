@@ -201,3 +201,54 @@ INSTANTIATE_TEST_SUITE_P(Physics, SingleHook,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Pieces resting in a zone while gates come and go beside them: the step finds a pair through the
+// objects that moved, so every pair must be known to both its sides until it ends, a new collider
+// in the place of a destroyed one must start with pairs of its own, and the pieces that stay put
+// must hear nothing but what happens to their own pairs.
+TEST(RestingContacts, PairsOfPiecesAtRestFollowCollidersThatComeAndGoAroundThem) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    auto changes = [] {
+        Strings out = HookLog::Take();
+        out.erase(std::remove_if(out.begin(), out.end(),
+                                 [](const std::string& e) { return e.find("Stay") != std::string::npos; }),
+                  out.end());
+        return out;
+    };
+    auto zone = [] {
+        GameObject* z = ::Test::MakeBox("Zone", {0, 0, 0}, {6, 2, 2}, true);
+        ::Test::Log(z);
+        return z;
+    };
+    GameObject* firstZone = zone();
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* piece = ::Test::MakeBox("Piece" + std::to_string(i), {-2.0f + 2.0f * i, 0, 0}, {0.5f, 0.5f, 0.5f});
+        ::Test::MakeKinematic(piece);
+        pieces.push_back(piece);
+    }
+    ::Test::FixedStep(h);
+    EXPECT_EQ(changes(), Strings({"Zone.OnTriggerEnter(Piece0)", "Zone.OnTriggerEnter(Piece1)",
+                                        "Zone.OnTriggerEnter(Piece2)"}));
+    for (int round = 0; round < 4; ++round) {
+        GameObject* gate = ::Test::MakeBox("Gate", {0, 0, 0.2f}, {1, 1, 0.2f}, true);
+        ::Test::Log(gate);
+        ::Test::FixedStep(h);
+        EXPECT_EQ(changes(), Strings{"Gate.OnTriggerEnter(Piece1)"}) << "round " << round;
+        Engine::Destroy(gate);
+        ::Test::FixedStep(h, 2);
+        EXPECT_EQ(changes(), Strings{}) << "round " << round;
+    }
+    Engine::Destroy(firstZone);
+    ::Test::FixedStep(h);
+    GameObject* secondZone = zone();
+    ::Test::FixedStep(h, 2);
+    EXPECT_EQ(changes(), Strings({"Zone.OnTriggerEnter(Piece0)", "Zone.OnTriggerEnter(Piece1)",
+                                        "Zone.OnTriggerEnter(Piece2)"}));
+    pieces[1]->transform()->SetPosition({0, 0, 10});
+    ::Test::FixedStep(h, 3);
+    EXPECT_EQ(changes(), Strings{"Zone.OnTriggerExit(Piece1)"});
+    secondZone->transform()->SetPosition({-8, 0, 0});
+    ::Test::FixedStep(h);
+    EXPECT_EQ(changes(), Strings({"Zone.OnTriggerExit(Piece0)", "Zone.OnTriggerExit(Piece2)"}));
+}
