@@ -18,7 +18,7 @@ VR_REGISTER_MODULE(PhysicsWorld, 10);
 PhysicsWorld::PhysicsWorld()
     : m_Config(std::make_unique<btDefaultCollisionConfiguration>()),
       m_Dispatcher(std::make_unique<Dispatcher>(m_Config.get())),
-      m_Broadphase(std::make_unique<btDbvtBroadphase>()),
+      m_Broadphase(std::make_unique<btDbvtBroadphase>(&m_PairCache)),
       m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       m_World(std::make_unique<DynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(), m_Config.get())),
       m_Contacts(*this) {
@@ -28,7 +28,6 @@ PhysicsWorld::PhysicsWorld()
     m_Dispatcher->world = this;
     m_World->world = this;
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
-    m_World->getPairCache()->setInternalGhostPairCallback(&m_PairIndex);
     LoadSettings();
     m_World->setGravity(ToBt(m_Gravity));
     g_World = this;
@@ -196,36 +195,29 @@ bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* a, const 
     return Movable(*a) || Movable(*b);
 }
 
-void PhysicsWorld::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+void PhysicsWorld::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache*, const btDispatcherInfo& info,
                                                          btDispatcher*) {
-    FindMovablePairs(*pairs);
+    FindMovablePairs();
     for (btBroadphasePair* pair : movablePairs) getNearCallback()(*pair, *this, info);
 }
 
 // The pair cache keeps its pairs in one array, so sorting their addresses gives the order a walk
 // over every pair would visit them in.
-void PhysicsWorld::Dispatcher::FindMovablePairs(btOverlappingPairCache& pairs) {
+void PhysicsWorld::Dispatcher::FindMovablePairs() {
     movablePairs.clear();
     sleepingPairs.clear();
+    PairCache& pairs = world->m_PairCache;
     const btCollisionObjectArray& objects = world->m_World->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
         btCollisionObject& o = *objects[i];
+        if (!o.getBroadphaseHandle()) continue;
         if (Movable(o))
-            AddPairsOf(o, pairs, movablePairs);
+            pairs.AddPairsOf(o.getBroadphaseHandle(), movablePairs);
         else if (!o.isStaticOrKinematicObject())
-            AddPairsOf(o, pairs, sleepingPairs);
+            pairs.AddPairsOf(o.getBroadphaseHandle(), sleepingPairs);
     }
     std::sort(movablePairs.begin(), movablePairs.end());
     movablePairs.erase(std::unique(movablePairs.begin(), movablePairs.end()), movablePairs.end());
-}
-
-void PhysicsWorld::Dispatcher::AddPairsOf(btCollisionObject& o, btOverlappingPairCache& pairs,
-                                          std::vector<btBroadphasePair*>& out) const {
-    const std::vector<btBroadphaseProxy*>* partners =
-        o.getBroadphaseHandle() ? world->m_PairIndex.PartnersOf(o.getBroadphaseHandle()) : nullptr;
-    if (!partners) return;
-    for (btBroadphaseProxy* partner : *partners)
-        if (btBroadphasePair* pair = pairs.findPair(o.getBroadphaseHandle(), partner)) out.push_back(pair);
 }
 
 btPersistentManifold* PhysicsWorld::Dispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {

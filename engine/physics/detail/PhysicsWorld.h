@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/LayerTable.h"
-#include "engine/physics/detail/PairIndex.h"
+#include "engine/physics/detail/PairCache.h"
 #include "engine/physics/detail/QueryBuffer.h"
 #include <btBulletDynamicsCommon.h>
 #include <memory>
@@ -157,7 +157,7 @@ private:
     // so pairs of pieces standing still cost nothing.
     struct Dispatcher final : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
-        const PhysicsWorld* world = nullptr;
+        PhysicsWorld* world = nullptr;
         std::vector<btBroadphasePair*> movablePairs;
         std::vector<btBroadphasePair*> sleepingPairs;
         uint64_t manifoldChanges = 0;
@@ -169,8 +169,7 @@ private:
         bool Movable(const btCollisionObject& o) const {
             return (o.isActive() && !o.isStaticOrKinematicObject()) || world->MovedSinceLastStep(o);
         }
-        void FindMovablePairs(btOverlappingPairCache& pairs);
-        void AddPairsOf(btCollisionObject& o, btOverlappingPairCache& pairs, std::vector<btBroadphasePair*>& out) const;
+        void FindMovablePairs();
     };
 
     void LoadSettings();
@@ -221,8 +220,8 @@ private:
     void RebuildBroadphaseTrees();
     void CountInsert();
 
-    // First in, last out: the pair cache reports to it until the world is gone.
-    PairIndex m_PairIndex;
+    // Before the broadphase, which does not own it, so it outlives the world's last removals.
+    PairCache m_PairCache;
     std::unique_ptr<btDefaultCollisionConfiguration> m_Config;
     std::unique_ptr<Dispatcher> m_Dispatcher;
     std::unique_ptr<btDbvtBroadphase> m_Broadphase;

@@ -26,4 +26,24 @@ private:
     std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> m_Partners;
 };
 
+// Bullet's pair cache, which lets go of an object's pairs through its partners instead of a walk
+// over every pair, in the order that walk would take: lowest place in the pair array first.
+class PairCache final : public btHashedOverlappingPairCache {
+public:
+    // Bullet keeps the setter private in this class, public in its base.
+    PairCache() { static_cast<btOverlappingPairCache*>(this)->setInternalGhostPairCallback(&m_Index); }
+
+    // Appends the proxy's pairs to `out`, in no particular order.
+    void AddPairsOf(btBroadphaseProxy* proxy, std::vector<btBroadphasePair*>& out);
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+private:
+    // The proxy's pairs, in the pair array's order.
+    const std::vector<btBroadphasePair*>& PairsOf(btBroadphaseProxy* proxy);
+
+    PairIndex m_Index;
+    std::vector<btBroadphasePair*> m_Found;
+};
+
 }  // namespace Engine::PhysicsDetail
