@@ -32,11 +32,6 @@ uint32_t HooksOfPair(const ColliderEntry& a, const ColliderEntry& b) {
     return PhysicsWorld::HooksOf(a) | PhysicsWorld::HooksOf(b);
 }
 
-// Pairs no component of either side answers are not tracked: most resting contacts have no listener.
-bool Heard(const ColliderEntry& a, const ColliderEntry& b) {
-    return (HooksOfPair(a, b) & HooksFor(a.trigger || b.trigger)) != 0;
-}
-
 }  // namespace
 
 void ContactTracker::Update(btDispatcher& dispatcher) {
@@ -64,6 +59,9 @@ bool ContactTracker::Collect(btDispatcher& dispatcher) {
     m_Raw.clear();
     m_Reads.clear();
     const int manifolds = dispatcher.getNumManifolds();
+    m_Changeable.assign(static_cast<size_t>(manifolds), false);
+    MarkChangeable(m_World.MovablePairs());
+    MarkChangeable(m_World.SleepingPairs());
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
         ManifoldRead read{&m, m.getBody0(), m.getBody1(), static_cast<uint32_t>(m_Raw.size()), 0,
@@ -77,7 +75,10 @@ bool ContactTracker::Collect(btDispatcher& dispatcher) {
             read.heard = last ? last->heard
                               : ((PhysicsWorld::HooksOf(*m.getBody0()) | PhysicsWorld::HooksOf(*m.getBody1())) &
                                  kContactHooks) != 0;
-            if (read.heard && !(last && Reuse(*last))) Read(m);
+            if (read.heard && last && !m_Changeable[index])
+                Reuse(*last);
+            else if (read.heard)
+                Read(m);
         }
         read.count = static_cast<uint32_t>(m_Raw.size()) - read.first;
         m_Reads.push_back(read);
@@ -113,15 +114,22 @@ bool ContactTracker::Same(const btPersistentManifold& m, const ManifoldRead& rea
     return read.manifold == &m && read.body0 == m.getBody0() && read.body1 == m.getBody1();
 }
 
-// Last step's contacts of the manifold, when neither object can have changed them.
-bool ContactTracker::Reuse(const ManifoldRead& last) {
-    const btPersistentManifold& m = *last.manifold;
-    if (m_World.ContactsMayHaveChanged(*m.getBody0()) || m_World.ContactsMayHaveChanged(*m.getBody1())) return false;
+// The narrow phase saw only these pairs, and the contacts of sleeping bodies count as changeable.
+void ContactTracker::MarkChangeable(const std::vector<btBroadphasePair*>& pairs) {
+    for (const btBroadphasePair* pair : pairs) {
+        if (!pair->m_algorithm) continue;
+        m_PairManifolds.resize(0);
+        pair->m_algorithm->getAllContactManifolds(m_PairManifolds);
+        for (int i = 0; i < m_PairManifolds.size(); ++i) m_Changeable[static_cast<size_t>(m_PairManifolds[i]->m_index1a)] = true;
+    }
+}
+
+// Last step's contacts of a manifold neither of whose objects can have changed them.
+void ContactTracker::Reuse(const ManifoldRead& last) {
     for (uint32_t k = last.first; k < last.first + last.count; ++k) {
         m_Raw.push_back(m_LastRaw[k]);
         m_Raw.back().order = static_cast<uint32_t>(m_Raw.size() - 1);
     }
-    return true;
 }
 
 void ContactTracker::Read(const btPersistentManifold& m) {
@@ -131,8 +139,11 @@ void ContactTracker::Read(const btPersistentManifold& m) {
         const btManifoldPoint& p = m.getContactPoint(j);
         ColliderEntry* a = m_World.Resolve(m.getBody0(), p.m_index0);
         ColliderEntry* b = m_World.Resolve(m.getBody1(), p.m_index1);
-        if (!a || !b || a == b || !m_World.EntriesInteract(*a, *b) || !Heard(*a, *b)) continue;
+        if (!a || !b || a == b || !m_World.EntriesInteract(*a, *b)) continue;
         const bool trigger = a->trigger || b->trigger;
+        // Pairs no component of either side answers are not tracked: most resting contacts have no listener.
+        const uint32_t hooks = HooksOfPair(*a, *b);
+        if (!(hooks & HooksFor(trigger))) continue;
         if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
         Vec3 normal = FromBt(p.m_normalWorldOnB);
         if (a->serial > b->serial) {
@@ -143,7 +154,7 @@ void ContactTracker::Read(const btPersistentManifold& m) {
         // A trigger pair carries no contacts; one point tells it overlaps.
         if (trigger && m_Raw.size() > first && m_Raw.back().key == key) continue;
         const Vec3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * btScalar(0.5));
-        m_Raw.push_back({key, static_cast<uint32_t>(m_Raw.size()), a, b, {point, normal, p.getDistance()}});
+        m_Raw.push_back({key, static_cast<uint32_t>(m_Raw.size()), hooks, a, b, {point, normal, p.getDistance()}});
         if (trigger && onePair) break;
     }
 }
@@ -176,11 +187,12 @@ void ContactTracker::GroupPairs() {
     for (const auto& [key, index] : m_Order) {
         const RawContact& r = m_Raw[index];
         if (m_Current.empty() || m_Current.back().key != key) {
-            auto side = [](ColliderEntry* e) {
-                return Side{e, e->collider, e->handle, e->serial, VelocityOf(*e), false};
-            };
             const bool trigger = r.a->trigger || r.b->trigger;
-            if (HooksOfPair(*r.a, *r.b) & PhaseHook(trigger, true))
+            // Trigger pairs report no velocities.
+            auto side = [trigger](ColliderEntry* e) {
+                return Side{e, e->collider, e->handle, e->serial, trigger ? Vec3(0) : VelocityOf(*e), false};
+            };
+            if (r.hooks & PhaseHook(trigger, true))
                 m_Staying.push_back(static_cast<uint32_t>(m_Current.size()));
             if (!trigger) m_Solid.push_back(static_cast<uint32_t>(m_Current.size()));
             m_Current.push_back({key, side(r.a), side(r.b), trigger, false, true,

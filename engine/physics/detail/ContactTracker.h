@@ -61,6 +61,7 @@ private:
     struct RawContact {
         uint64_t key;
         uint32_t order;
+        uint32_t hooks;  // of both sides
         ColliderEntry* a;
         ColliderEntry* b;
         Contact contact;
@@ -81,7 +82,9 @@ private:
     bool Unchanged() const;
     bool ManifoldsUnchanged(const std::vector<btBroadphasePair*>& pairs) const;
     static bool Same(const btPersistentManifold& m, const ManifoldRead& read);
-    bool Reuse(const ManifoldRead& last);
+    // Marks the manifolds of the pairs whose contacts may have changed in this step.
+    void MarkChangeable(const std::vector<btBroadphasePair*>& pairs);
+    void Reuse(const ManifoldRead& last);
     void Read(const btPersistentManifold& m);
     // Whether this step read the same contacts of the same pairs as the step that last grouped them,
     // so the pairs stand as they are and only take the new contact values.
@@ -111,6 +114,7 @@ private:
     uint64_t m_GroupedAtAttachments = ~uint64_t(0);
     bool m_HooksHeld = false;  // no contact hook changed since the last step
     mutable btAlignedObjectArray<btPersistentManifold*> m_PairManifolds;
+    std::vector<bool> m_Changeable;  // by manifold index
     std::vector<Contact> m_ContactPoints;
     std::vector<Pair> m_Current;
     std::vector<Pair> m_Pairs;  // this step's overlaps, sorted by key
