@@ -53,7 +53,7 @@ bool ContactTracker::Collect(btDispatcher& dispatcher) {
     m_HooksHeld = hooksHeld;
     m_HookChanges = GameObject::contactHookChanges();
     if (hooksHeld && Unchanged()) return false;
-    m_ReadAtManifoldChanges = m_World.ManifoldChanges();
+    m_RawMoved = false;
     std::swap(m_Raw, m_LastRaw);
     std::swap(m_Reads, m_LastReads);
     m_Raw.clear();
@@ -90,7 +90,7 @@ bool ContactTracker::Collect(btDispatcher& dispatcher) {
 // new contacts; manifolds nobody answers may change freely. Only pairs the narrow phase handed on can
 // have other contacts, and their manifolds and those of sleeping dynamic bodies count as changeable.
 bool ContactTracker::Unchanged() const {
-    return !m_AnyDead && m_World.ManifoldChanges() == m_ReadAtManifoldChanges &&
+    return !m_AnyDead && !m_RawMoved &&
            ManifoldsUnchanged(m_World.MovablePairs()) && ManifoldsUnchanged(m_World.SleepingPairs());
 }
 
@@ -108,6 +108,22 @@ bool ContactTracker::ManifoldsUnchanged(const std::vector<btBroadphasePair*>& pa
         }
     }
     return true;
+}
+
+void ContactTracker::ManifoldAdded(const btPersistentManifold& manifold) {
+    if (static_cast<size_t>(manifold.m_index1a) != m_Reads.size()) m_RawMoved = true;
+    m_Reads.push_back({&manifold, manifold.getBody0(), manifold.getBody1(), 0, 0, false, false});
+}
+
+void ContactTracker::ManifoldReleased(const btPersistentManifold& manifold) {
+    const auto at = static_cast<size_t>(manifold.m_index1a);
+    if (at >= m_Reads.size() || m_Reads[at].manifold != &manifold) {
+        m_RawMoved = true;
+        return;
+    }
+    if (m_Reads[at].count > 0 || (at + 1 < m_Reads.size() && m_Reads.back().count > 0)) m_RawMoved = true;
+    m_Reads[at] = m_Reads.back();
+    m_Reads.pop_back();
 }
 
 bool ContactTracker::Same(const btPersistentManifold& m, const ManifoldRead& read) {

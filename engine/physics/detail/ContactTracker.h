@@ -33,6 +33,10 @@ public:
     explicit ContactTracker(PhysicsWorld& world) : m_World(world) {}
 
     void Update(btDispatcher& dispatcher);
+    // The dispatcher's list of manifolds changes: a new one goes at its end, and a released one's
+    // place takes the last. What was read of each follows it to its new place.
+    void ManifoldAdded(const btPersistentManifold& manifold);
+    void ManifoldReleased(const btPersistentManifold& manifold);
     // Partners of the collider's pairs that heard Enter get Exit now; the collider itself hears nothing.
     void ColliderRemoved(const ColliderEntry& entry);
 
@@ -110,7 +114,9 @@ private:
     std::vector<ManifoldRead> m_LastReads;
     std::vector<std::pair<uint64_t, uint32_t>> m_Order;  // key and place in m_Raw, sorted
     uint32_t m_HookChanges = 0;
-    uint64_t m_ReadAtManifoldChanges = ~uint64_t(0);
+    // A manifold that had contacts read from it left or moved, so m_Raw no longer follows the
+    // dispatcher's list.
+    bool m_RawMoved = true;
     uint64_t m_GroupedAtAttachments = ~uint64_t(0);
     bool m_HooksHeld = false;  // no contact hook changed since the last step
     mutable btAlignedObjectArray<btPersistentManifold*> m_PairManifolds;

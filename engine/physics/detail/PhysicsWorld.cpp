@@ -221,12 +221,13 @@ void PhysicsWorld::Dispatcher::FindMovablePairs() {
 }
 
 btPersistentManifold* PhysicsWorld::Dispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {
-    ++manifoldChanges;
-    return btCollisionDispatcher::getNewManifold(a, b);
+    btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
+    world->m_Contacts.ManifoldAdded(*manifold);
+    return manifold;
 }
 
 void PhysicsWorld::Dispatcher::releaseManifold(btPersistentManifold* manifold) {
-    ++manifoldChanges;
+    world->m_Contacts.ManifoldReleased(*manifold);
     btCollisionDispatcher::releaseManifold(manifold);
 }
 

@@ -124,11 +124,10 @@ public:
         return !object.isStaticOrKinematicObject() || object.getUserIndex2() >= m_Step - 1;
     }
     btTransform WorldTransform(const ColliderEntry& e) const;
-    // What the last step's narrow phase saw: the pairs it handed on, in the pair cache's order; the
-    // pairs of sleeping dynamic bodies, which it passed by; how many manifolds were made or released.
+    // What the last step's narrow phase saw: the pairs it handed on, in the pair cache's order, and
+    // the pairs of sleeping dynamic bodies, which it passed by.
     const std::vector<btBroadphasePair*>& MovablePairs() const { return m_Dispatcher->movablePairs; }
     const std::vector<btBroadphasePair*>& SleepingPairs() const { return m_Dispatcher->sleepingPairs; }
-    uint64_t ManifoldChanges() const { return m_Dispatcher->manifoldChanges; }
     // Grows whenever a collider is attached or detached, which may change its body, layer or trigger.
     uint64_t AttachmentChanges() const { return m_Attachments; }
 
@@ -160,7 +159,6 @@ private:
         PhysicsWorld* world = nullptr;
         std::vector<btBroadphasePair*> movablePairs;
         std::vector<btBroadphasePair*> sleepingPairs;
-        uint64_t manifoldChanges = 0;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
         void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                        btDispatcher* dispatcher) override;
