@@ -94,20 +94,25 @@ bool ContactTracker::Unchanged() const {
            ManifoldsUnchanged(m_World.MovablePairs()) && ManifoldsUnchanged(m_World.SleepingPairs());
 }
 
-bool ContactTracker::ManifoldsUnchanged(const std::vector<btBroadphasePair*>& pairs) const {
+template <class Visit>
+bool ContactTracker::ForEachManifold(const std::vector<btBroadphasePair*>& pairs, Visit visit) const {
     for (const btBroadphasePair* pair : pairs) {
         if (!pair->m_algorithm) continue;
         m_PairManifolds.resize(0);
         pair->m_algorithm->getAllContactManifolds(m_PairManifolds);
-        for (int i = 0; i < m_PairManifolds.size(); ++i) {
-            const btPersistentManifold& m = *m_PairManifolds[i];
-            const auto index = static_cast<size_t>(m.m_index1a);
-            if (index >= m_Reads.size()) return false;
-            const ManifoldRead& read = m_Reads[index];
-            if (!Same(m, read) || (m.getNumContacts() > 0) != read.touching || read.heard) return false;
-        }
+        for (int i = 0; i < m_PairManifolds.size(); ++i)
+            if (!visit(*m_PairManifolds[i])) return false;
     }
     return true;
+}
+
+bool ContactTracker::ManifoldsUnchanged(const std::vector<btBroadphasePair*>& pairs) const {
+    return ForEachManifold(pairs, [&](const btPersistentManifold& m) {
+        const auto index = static_cast<size_t>(m.m_index1a);
+        if (index >= m_Reads.size()) return false;
+        const ManifoldRead& read = m_Reads[index];
+        return Same(m, read) && (m.getNumContacts() > 0) == read.touching && !read.heard;
+    });
 }
 
 void ContactTracker::ManifoldAdded(const btPersistentManifold& manifold) {
@@ -132,12 +137,10 @@ bool ContactTracker::Same(const btPersistentManifold& m, const ManifoldRead& rea
 
 // The narrow phase saw only these pairs, and the contacts of sleeping bodies count as changeable.
 void ContactTracker::MarkChangeable(const std::vector<btBroadphasePair*>& pairs) {
-    for (const btBroadphasePair* pair : pairs) {
-        if (!pair->m_algorithm) continue;
-        m_PairManifolds.resize(0);
-        pair->m_algorithm->getAllContactManifolds(m_PairManifolds);
-        for (int i = 0; i < m_PairManifolds.size(); ++i) m_Changeable[static_cast<size_t>(m_PairManifolds[i]->m_index1a)] = true;
-    }
+    ForEachManifold(pairs, [&](const btPersistentManifold& m) {
+        m_Changeable[static_cast<size_t>(m.m_index1a)] = true;
+        return true;
+    });
 }
 
 // Last step's contacts of a manifold neither of whose objects can have changed them.

@@ -85,6 +85,9 @@ private:
     bool Collect(btDispatcher& dispatcher);
     bool Unchanged() const;
     bool ManifoldsUnchanged(const std::vector<btBroadphasePair*>& pairs) const;
+    // Calls `visit` with every manifold of the pairs while it answers true; false when it stopped.
+    template <class Visit>
+    bool ForEachManifold(const std::vector<btBroadphasePair*>& pairs, Visit visit) const;
     static bool Same(const btPersistentManifold& m, const ManifoldRead& read);
     // Marks the manifolds of the pairs whose contacts may have changed in this step.
     void MarkChangeable(const std::vector<btBroadphasePair*>& pairs);
