@@ -63,6 +63,7 @@ struct BodyEntry {
     Vec3 velocityBeforeStep{0, 0, 0};
     Vec3 angularAcceleration{0, 0, 0};  // AddTorque in Acceleration mode, applied by the next step
     uint32_t layerBits = 0;             // layers of the solids
+    bool lively = false;                // on PhysicsWorld::m_Lively
 };
 
 // The physics world of one engine instance: an engine module stepping inside the fixed step.
@@ -143,6 +144,17 @@ private:
         void calculateSimulationIslands() override;
         void solveConstraints(btContactSolverInfo& info) override;
         bool HasDynamicBodies() const;
+        // Kinematic bodies that never sleep are inert in Bullet's loops over m_nonStaticRigidBodies, so
+        // that list keeps only the others, in Bullet's order: m_AllNonStatic follows Bullet's own
+        // bookkeeping and the list is filtered from it before a step after bodies came or went.
+        void addRigidBody(btRigidBody* body, int group, int mask) override;
+        void removeRigidBody(btRigidBody* body) override;
+        int stepSimulation(btScalar dt, int maxSubSteps = 1, btScalar fixedStep = btScalar(1) / 60) override;
+        void clearForces() override;
+        static bool Inert(const btRigidBody& body);
+        btAlignedObjectArray<btRigidBody*> m_AllNonStatic;
+        btAlignedObjectArray<btCollisionObject*> m_Awake;  // updateAabbs' scratch list
+        bool m_Refilter = false;
     };
     // Pairs are only handed to Bullet's narrow phase when one side can have moved; the rest keep
     // their contacts, so the walk over them stays a tight loop.
@@ -187,10 +199,16 @@ private:
     void UpdateMassProperties(BodyEntry& b);
 
     // Transforms, before and after the step.
+    // Only colliders and bodies whose transforms changed (Transform::Watch) are looked at, in the order
+    // of their lists; a layer changed anywhere has every collider looked at.
+    void CollectChanged();
+    void AddChanged(const Transform& t);
+    void PushChangedCollider(ColliderEntry& e);
     void PushCollider(ColliderEntry& e);
     void PushBody(BodyEntry& b);
     void PushCompoundChildren(BodyEntry& b);
     void UpdateMoved(btCollisionObject& object);
+    void UpdateMoved(BodyEntry& b);
     static btTransform ColliderPose(const ColliderEntry& e);
     static btTransform BodyPose(const BodyEntry& b);
     // The collider's matrix in its body's space, from the local transforms in between.
@@ -200,6 +218,11 @@ private:
     // looked at again; pairs of objects that stayed put keep the contacts they had.
     void MarkMoved(btCollisionObject& object) const { object.setUserIndex2(m_Step); }
     bool MovedSinceLastStep(const btCollisionObject& object) const { return object.getUserIndex2() == m_Step; }
+    // A body's mark also puts it on the lively list.
+    void MarkMoved(BodyEntry& b);
+    // The bodies this step's loops visit, in the order of m_Bodies.
+    void ChooseStepBodies(float dt);
+    void PruneLively();
     void PrepareBodies(float dt);
     void ReadBackBodies();
     void RebuildBroadphaseTrees();
@@ -217,6 +240,14 @@ private:
     // them off and on all the time.
     std::vector<std::unique_ptr<ColliderEntry>> m_ParkedColliders;
     std::vector<std::unique_ptr<BodyEntry>> m_ParkedBodies;
+    std::vector<Transform*> m_ChangedTransforms;
+    std::vector<ColliderEntry*> m_ChangedColliders;
+    std::vector<BodyEntry*> m_ChangedBodies;
+    uint32_t m_LayerChangesSeen = 0;
+    // Dynamic bodies, and kinematic ones marked within the last three steps: the only ones whose
+    // velocity a step may save anew, or which need the velocity they enter a step with written down.
+    std::vector<BodyEntry*> m_Lively;
+    std::vector<BodyEntry*> m_StepBodies;
     ContactTracker m_Contacts;
     mutable std::vector<const btDbvtNode*> m_SweepStack;  // kept between sweeps, so they allocate nothing
     LayerTable m_Layers;
@@ -227,6 +258,7 @@ private:
     int m_StepsSinceInsert = 0;
     int m_Step = 0;  // steps taken
     float m_PreviousStep = 0;  // the length of the last one
+    float m_StepBeforeLast = 0;
 };
 
 }  // namespace Engine::PhysicsDetail
