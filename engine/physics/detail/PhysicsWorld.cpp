@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/detail/Convert.h"
+#include "engine/physics/detail/IslandManifolds.h"
 
 namespace Engine::PhysicsDetail {
 
@@ -26,6 +27,7 @@ PhysicsWorld::PhysicsWorld()
     m_Filter.world = this;
     m_Dispatcher->world = this;
     m_World->world = this;
+    m_World->islands = std::make_unique<IslandManifolds>(*m_Dispatcher);
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
     LoadSettings();
     m_World->setGravity(ToBt(m_Gravity));
@@ -223,8 +225,15 @@ void PhysicsWorld::DynamicsWorld::calculateSimulationIslands() {
     if (HasDynamicBodies()) btDiscreteDynamicsWorld::calculateSimulationIslands();
 }
 
+PhysicsWorld::DynamicsWorld::~DynamicsWorld() = default;
+
 void PhysicsWorld::DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
-    if (HasDynamicBodies()) btDiscreteDynamicsWorld::solveConstraints(info);
+    if (!HasDynamicBodies()) return;
+    btDispatcher* all = m_dispatcher1;
+    islands->Take();
+    m_dispatcher1 = islands.get();
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    m_dispatcher1 = all;
 }
 
 }  // namespace Engine::PhysicsDetail

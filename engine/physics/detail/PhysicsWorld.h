@@ -21,6 +21,7 @@ class Transform;
 namespace Engine::PhysicsDetail {
 
 struct BodyEntry;
+class IslandManifolds;
 
 // A transform's worldChanges() when its pose was last taken; kUnseen before the first time. While
 // the two agree, the transform has not moved, been scaled or changed parents since.
@@ -138,6 +139,7 @@ private:
     // Without a dynamic body in it, the world has no islands to build or solve.
     struct DynamicsWorld final : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        ~DynamicsWorld() override;
         const PhysicsWorld* world = nullptr;
         void updateAabbs() override;
         void saveKinematicState(btScalar dt) override;
@@ -155,6 +157,9 @@ private:
         btAlignedObjectArray<btRigidBody*> m_AllNonStatic;
         btAlignedObjectArray<btCollisionObject*> m_Awake;  // updateAabbs' scratch list
         bool m_Refilter = false;
+        // Stands in for the dispatcher while the world solves. Only the files that make and use it see
+        // its type, so elsewhere calls to the dispatcher keep going straight to Bullet's.
+        std::unique_ptr<IslandManifolds> islands;
     };
     // Pairs are only handed to Bullet's narrow phase when one side can have moved; the rest keep
     // their contacts, so the walk over them stays a tight loop.

@@ -107,4 +107,23 @@ TEST(StandingStill, AKinematicBodyMovedOnceReportsItsVelocityForOneStepOnly) {
     EXPECT_EQ(seen, (std::vector<float>{0, 0.1f / 0.02f, 0, 0, 0}));
 }
 
+// The islands are built from the contacts with a dynamic side only: a ball asleep on a kinematic
+// lift among standing kinematic crates must still be woken and carried when the lift rises.
+TEST(StandingStill, ABallAsleepOnAKinematicLiftRisesWithIt) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    GameObject* lift = ::Test::MakeBox("Lift", {0, -0.5f, 0}, {4, 1, 4});
+    ::Test::MakeKinematic(lift);
+    for (float x : {-3.0f, 3.0f}) ::Test::MakeKinematic(::Test::MakeBox("Crate", {x, -0.5f, 0}, {2, 1, 4}));
+    GameObject* ball = ::Test::MakeBox("Ball", {0, 0.5f, 0});
+    ball->AddComponent<Engine::Rigidbody>();
+    ::Test::FixedStep(h, 200);  // long enough to fall asleep
+    const float rest = ball->transform()->position().y;
+    ASSERT_NEAR(rest, 0.5f, 0.05f);
+    for (int i = 0; i < 25; ++i) {
+        lift->transform()->SetPosition(lift->transform()->position() + Vec3(0, 0.02f, 0));
+        ::Test::FixedStep(h);
+    }
+    EXPECT_NEAR(ball->transform()->position().y, rest + 0.5f, 0.05f);
+}
+
 }  // namespace
