@@ -9,8 +9,9 @@ namespace Engine::PhysicsDetail {
 
 namespace {
 
+// Each item once, in the order of its list.
 template <class T>
-void SortByIndex(std::vector<T*>& items) {
+void InListOrder(std::vector<T*>& items) {
     std::sort(items.begin(), items.end(), [](const T* a, const T* b) { return a->index < b->index; });
     items.erase(std::unique(items.begin(), items.end()), items.end());
 }
@@ -27,8 +28,8 @@ void PhysicsWorld::CollectChanged() {
         m_ChangedColliders.clear();
         for (auto& e : m_Colliders) m_ChangedColliders.push_back(e.get());
     }
-    SortByIndex(m_ChangedColliders);
-    SortByIndex(m_ChangedBodies);
+    InListOrder(m_ChangedColliders);
+    InListOrder(m_ChangedBodies);
 }
 
 void PhysicsWorld::AddChanged(const Transform& t) {
@@ -60,7 +61,7 @@ void PhysicsWorld::ChooseStepBodies(float dt) {
         return;
     }
     m_StepBodies = m_Lively;
-    SortByIndex(m_StepBodies);
+    InListOrder(m_StepBodies);
 }
 
 void PhysicsWorld::PruneLively() {
