@@ -28,7 +28,13 @@ public:
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return m_Tag == tag; }
     int layer() const { return m_Layer; }
-    void SetLayer(int layer) { m_Layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == m_Layer) return;
+        m_Layer = layer;
+        ++s_LayerChanges;
+    }
+    // Grows whenever some object's layer changes, so the physics world can tell its colliders' layers hold.
+    static uint32_t layerChanges() { return s_LayerChanges; }
 
     bool activeSelf() const { return m_ActiveSelf; }
     bool activeInHierarchy() const { return m_ActiveInHierarchy; }
@@ -96,6 +102,7 @@ private:
     int m_Layer = 0;
     uint32_t m_Hooks = 0;
     static inline uint32_t s_ContactHookChanges = 0;
+    static inline uint32_t s_LayerChanges = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_Dormant = false;  // built but not yet woken

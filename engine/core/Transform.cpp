@@ -8,6 +8,7 @@ namespace Engine {
 
 Transform::~Transform() {
     if (m_LayoutQueued) std::erase(s_LayoutQueue, this);
+    if (m_ChangeListed) std::erase(s_Changed, this);
 }
 
 void Transform::Reflect(Reflector& r) {
@@ -33,12 +34,27 @@ void Transform::EndLayout(const std::vector<Transform*>& taken) {
     for (Transform* t : taken) t->m_LayoutQueued = false;
 }
 
+void Transform::Watch() {
+    m_Watched = true;
+    localToWorldMatrix();
+}
+
+void Transform::TakeChanged(std::vector<Transform*>& out) {
+    out.clear();
+    std::swap(out, s_Changed);
+    for (Transform* t : out) t->m_ChangeListed = false;
+}
+
 void Transform::MarkDirty() {
     // Both set means both are set on everything below as well.
     if (m_Dirty && m_RotationStale) return;
     if (!m_Dirty) {
         ++m_WorldChanges;
         if (m_LaidOut) ++s_LaidOutChanges;
+        if (m_Watched && !m_ChangeListed) {
+            m_ChangeListed = true;
+            s_Changed.push_back(this);
+        }
     }
     m_Dirty = true;
     m_RotationStale = true;

@@ -83,6 +83,13 @@ public:
     // read: it or a parent moved, turned or scaled, or it changed parent or place among its siblings.
     static uint64_t laidOutChanges() { return s_LaidOutChanges; }
 
+    // From now on the transform goes on the changed list at the first change after each read of its
+    // world matrix, which this reads; so whoever watches (the physics world) looks only at what changed.
+    void Watch();
+    // Hands the listed transforms over in `out` (its old contents go); each is listed again at its first
+    // change after its world matrix is next read.
+    static void TakeChanged(std::vector<Transform*>& out);
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -108,7 +115,10 @@ private:
     uint32_t m_WorldChanges = 0;
     bool m_LaidOut = false;
     bool m_LayoutQueued = false;
+    bool m_Watched = false;
+    bool m_ChangeListed = false;
     static inline std::vector<Transform*> s_LayoutQueue;
+    static inline std::vector<Transform*> s_Changed;
     static inline uint64_t s_LaidOutChanges = 0;
 };
 

@@ -66,7 +66,7 @@ bool PhysicsWorld::KinematicStateStale(const btRigidBody& body, float dt) const 
 }
 
 void PhysicsWorld::StepFreeBodies(float dt) {
-    for (auto& entry : m_Bodies) {
+    for (BodyEntry* entry : m_StepBodies) {
         if (!Free(*entry)) continue;
         btRigidBody& body = *entry->body;
         if (body.isKinematicObject()) {

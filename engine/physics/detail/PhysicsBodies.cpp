@@ -37,13 +37,14 @@ void PhysicsWorld::ApplyBodyProperties(BodyEntry& b) {
     body.setAngularFactor(Factor(c, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
     ApplyDamping(b);
     body.setGravity(rb.useGravity() ? ToBt(m_Gravity) : btVector3(0, 0, 0));
-    AddToWorld(b);
+    // Before it enters the world, which tells inert kinematic bodies by their activation state.
     if (rb.isKinematic()) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         body.forceActivationState(ACTIVE_TAG);
         body.setDeactivationTime(0);
     }
+    AddToWorld(b);
 }
 
 void PhysicsWorld::UpdateMassProperties(BodyEntry& b) {
@@ -82,7 +83,7 @@ void PhysicsWorld::AddToWorld(BodyEntry& b) {
     btRigidBody& body = *b.body;
     if (!Free(b)) m_World->addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     b.turned = true;
-    MarkMoved(body);
+    MarkMoved(b);
 }
 
 void PhysicsWorld::PrepareBodies(float dt) {
@@ -90,7 +91,8 @@ void PhysicsWorld::PrepareBodies(float dt) {
         m_DampingStep = dt;
         for (auto& b : m_Bodies) ApplyDamping(*b);
     }
-    for (auto& entry : m_Bodies) {
+    ChooseStepBodies(dt);
+    for (BodyEntry* entry : m_StepBodies) {
         BodyEntry& b = *entry;
         btRigidBody& body = *b.body;
         b.velocityBeforeStep = FromBt(body.getLinearVelocity());

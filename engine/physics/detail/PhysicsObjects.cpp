@@ -163,7 +163,8 @@ void PhysicsWorld::AddOwnObject(ColliderEntry& e) {
     int flags = e.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.object->setCollisionFlags(flags);
-    e.pose = e.collider->transform()->localToWorldMatrix();
+    e.transform->Watch();
+    e.pose = e.transform->localToWorldMatrix();
     e.object->setWorldTransform(ColliderPose(e));
     m_World->addCollisionObject(e.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     MarkMoved(*e.object);
@@ -187,6 +188,7 @@ void PhysicsWorld::ReaddObject(ColliderEntry& e) {
 
 void PhysicsWorld::AddCompoundChild(ColliderEntry& e) {
     BodyEntry& b = *e.body;
+    e.transform->Watch();
     e.pose = LocalChain(e);
     e.child = static_cast<int>(b.solids.size());
     b.compound->addChildShape(ChildTransform(e), e.shape.get());
@@ -225,7 +227,8 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     }
     BodyEntry& b = *entry;
     b.index = m_Bodies.size();
-    b.pose = rigidbody.transform()->localToWorldMatrix();
+    b.transform->Watch();
+    b.pose = b.transform->localToWorldMatrix();
     b.seen = kUnseen;
     b.body->setWorldTransform(BodyPose(b));
     b.body->setInterpolationWorldTransform(BodyPose(b));
@@ -243,6 +246,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     rigidbody.m_Velocity = Velocity(*b);
     rigidbody.m_AngularVelocity = AngularVelocity(*b);
     if (InWorld(*b->body)) m_World->removeRigidBody(b->body.get());
+    if (b->lively) std::erase(m_Lively, b);
+    b->lively = false;
     std::vector<ColliderEntry*> attached = b->solids;
     attached.insert(attached.end(), b->triggers.begin(), b->triggers.end());
     for (ColliderEntry* e : attached) {

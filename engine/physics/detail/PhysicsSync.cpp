@@ -35,21 +35,28 @@ void PhysicsWorld::UpdateMoved(btCollisionObject& object) {
     if (object.getBroadphaseHandle()) m_World->updateSingleAabb(&object);
 }
 
+void PhysicsWorld::UpdateMoved(BodyEntry& b) {
+    MarkMoved(b);
+    if (b.body->getBroadphaseHandle()) m_World->updateSingleAabb(b.body.get());
+}
+
 void PhysicsWorld::PushTransforms() {
-    for (size_t i = 0; i < m_Colliders.size(); ++i) {
-        ColliderEntry& e = *m_Colliders[i];
-        if (!e.inWorld) continue;
-        const bool still = e.transform->worldChanges() == e.seen;
-        if (e.gameObject->layer() != e.layer || (!still && !ChainMatches(e))) {
-            Reattach(e);
-            continue;
-        }
-        if (e.object && !still) PushCollider(e);
-    }
-    for (auto& b : m_Bodies) {
+    CollectChanged();
+    for (ColliderEntry* e : m_ChangedColliders) PushChangedCollider(*e);
+    for (BodyEntry* b : m_ChangedBodies) {
         PushBody(*b);
         PushCompoundChildren(*b);
     }
+}
+
+void PhysicsWorld::PushChangedCollider(ColliderEntry& e) {
+    if (!e.inWorld) return;
+    const bool still = e.transform->worldChanges() == e.seen;
+    if (e.gameObject->layer() != e.layer || (!still && !ChainMatches(e))) {
+        Reattach(e);
+        return;
+    }
+    if (e.object && !still) PushCollider(e);
 }
 
 void PhysicsWorld::PushCollider(ColliderEntry& e) {
@@ -81,7 +88,7 @@ void PhysicsWorld::PushBody(BodyEntry& b) {
         body.setInterpolationWorldTransform(pose);
         body.activate(true);
     }
-    UpdateMoved(body);
+    UpdateMoved(b);
 }
 
 void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
@@ -96,6 +103,8 @@ void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
         }
         t.localToWorldMatrix();
         e->seen = t.worldChanges();
+        // A solid on the body's own object sits at the body's origin whatever moves.
+        if (e->transform == b.transform) continue;
         const Mat4 local = LocalChain(*e);
         if (local != e->pose) {
             e->pose = local;
@@ -105,7 +114,7 @@ void PhysicsWorld::PushCompoundChildren(BodyEntry& b) {
     }
     if (moved) {
         b.compound->recalculateLocalAabb();
-        UpdateMoved(*b.body);
+        UpdateMoved(b);
     }
     for (ColliderEntry* e : rebuild) Reattach(*e);
 }
@@ -115,7 +124,7 @@ void PhysicsWorld::ReadBackBodies() {
     const Transform* parent = nullptr;
     uint64_t parentSeen = kUnseen;
     Mat4 toParent(1.0f);
-    for (auto& entry : m_Bodies) {
+    for (BodyEntry* entry : m_StepBodies) {
         BodyEntry& b = *entry;
         if (b.rigidbody->isKinematic() || !b.body->isActive()) continue;
         const btTransform& w = b.body->getWorldTransform();

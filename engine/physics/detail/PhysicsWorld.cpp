@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/detail/Convert.h"
+#include "engine/physics/detail/IslandManifolds.h"
 #include <algorithm>
 
 namespace Engine::PhysicsDetail {
@@ -27,6 +28,7 @@ PhysicsWorld::PhysicsWorld()
     m_Filter.world = this;
     m_Dispatcher->world = this;
     m_World->world = this;
+    m_World->islands = std::make_unique<IslandManifolds>(*m_Dispatcher);
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
     LoadSettings();
     m_World->setGravity(ToBt(m_Gravity));
@@ -72,8 +74,10 @@ void PhysicsWorld::AfterFixedUpdate(float dt) {
     m_World->stepSimulation(dt, 0);
     StepFreeBodies(dt);
     ++m_Step;
+    m_StepBeforeLast = m_PreviousStep;
     m_PreviousStep = dt;
     ReadBackBodies();
+    PruneLively();
     RebuildBroadphaseTrees();
     m_Contacts.Update(*m_Dispatcher);
 }
@@ -174,17 +178,23 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
                                   *static_cast<btCollisionObject*>(b->m_clientObject));
 }
 
+// The awake dynamic bodies, in the order of the world's objects, as the broadphase takes them in turn.
 void PhysicsWorld::DynamicsWorld::updateAabbs() {
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btCollisionObject* o = m_collisionObjects[i];
-        if (o->isActive() && !o->isStaticOrKinematicObject() && o->getBroadphaseHandle()) updateSingleAabb(o);
+    m_Awake.resize(0);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* o = m_nonStaticRigidBodies[i];
+        if (o->isActive() && !o->isStaticOrKinematicObject() && o->getBroadphaseHandle()) m_Awake.push_back(o);
     }
+    m_Awake.quickSort([](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    for (int i = 0; i < m_Awake.size(); ++i) updateSingleAabb(m_Awake[i]);
 }
 
 void PhysicsWorld::DynamicsWorld::saveKinematicState(btScalar dt) {
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-        if (body && body->isKinematicObject() && world->KinematicStateStale(*body, dt)) body->saveKinematicState(dt);
+    for (const BodyEntry* b : world->m_StepBodies) {
+        btRigidBody& body = *b->body;
+        if (InWorld(body) && body.isKinematicObject() && world->KinematicStateStale(body, dt)) body.saveKinematicState(dt);
     }
 }
 
@@ -241,8 +251,15 @@ void PhysicsWorld::DynamicsWorld::calculateSimulationIslands() {
     if (HasDynamicBodies()) btDiscreteDynamicsWorld::calculateSimulationIslands();
 }
 
+PhysicsWorld::DynamicsWorld::~DynamicsWorld() = default;
+
 void PhysicsWorld::DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
-    if (HasDynamicBodies()) btDiscreteDynamicsWorld::solveConstraints(info);
+    if (!HasDynamicBodies()) return;
+    btDispatcher* all = m_dispatcher1;
+    islands->Take();
+    m_dispatcher1 = islands.get();
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    m_dispatcher1 = all;
 }
 
 }  // namespace Engine::PhysicsDetail

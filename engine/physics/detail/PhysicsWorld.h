@@ -22,6 +22,7 @@ class Transform;
 namespace Engine::PhysicsDetail {
 
 struct BodyEntry;
+class IslandManifolds;
 
 // A transform's worldChanges() when its pose was last taken; kUnseen before the first time. While
 // the two agree, the transform has not moved, been scaled or changed parents since.
@@ -64,6 +65,7 @@ struct BodyEntry {
     Vec3 velocityBeforeStep{0, 0, 0};
     Vec3 angularAcceleration{0, 0, 0};  // AddTorque in Acceleration mode, applied by the next step
     uint32_t layerBits = 0;             // layers of the solids
+    bool lively = false;                // on PhysicsWorld::m_Lively
 };
 
 // The physics world of one engine instance: an engine module stepping inside the fixed step.
@@ -144,12 +146,27 @@ private:
     // Without a dynamic body in it, the world has no islands to build or solve.
     struct DynamicsWorld final : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        ~DynamicsWorld() override;
         const PhysicsWorld* world = nullptr;
         void updateAabbs() override;
         void saveKinematicState(btScalar dt) override;
         void calculateSimulationIslands() override;
         void solveConstraints(btContactSolverInfo& info) override;
         bool HasDynamicBodies() const;
+        // Kinematic bodies that never sleep are inert in Bullet's loops over m_nonStaticRigidBodies, so
+        // that list keeps only the others, in Bullet's order: m_AllNonStatic follows Bullet's own
+        // bookkeeping and the list is filtered from it before a step after bodies came or went.
+        void addRigidBody(btRigidBody* body, int group, int mask) override;
+        void removeRigidBody(btRigidBody* body) override;
+        int stepSimulation(btScalar dt, int maxSubSteps = 1, btScalar fixedStep = btScalar(1) / 60) override;
+        void clearForces() override;
+        static bool Inert(const btRigidBody& body);
+        btAlignedObjectArray<btRigidBody*> m_AllNonStatic;
+        btAlignedObjectArray<btCollisionObject*> m_Awake;  // updateAabbs' scratch list
+        bool m_Refilter = false;
+        // Stands in for the dispatcher while the world solves. Only the files that make and use it see
+        // its type, so elsewhere calls to the dispatcher keep going straight to Bullet's.
+        std::unique_ptr<IslandManifolds> islands;
     };
     // Pairs are only handed to Bullet's narrow phase when one side can have moved; the rest keep
     // their contacts. They are found from the objects that can have moved, through the pair index,
@@ -200,10 +217,16 @@ private:
     void UpdateMassProperties(BodyEntry& b);
 
     // Transforms, before and after the step.
+    // Only colliders and bodies whose transforms changed (Transform::Watch) are looked at, in the order
+    // of their lists; a layer changed anywhere has every collider looked at.
+    void CollectChanged();
+    void AddChanged(const Transform& t);
+    void PushChangedCollider(ColliderEntry& e);
     void PushCollider(ColliderEntry& e);
     void PushBody(BodyEntry& b);
     void PushCompoundChildren(BodyEntry& b);
     void UpdateMoved(btCollisionObject& object);
+    void UpdateMoved(BodyEntry& b);
     static btTransform ColliderPose(const ColliderEntry& e);
     static btTransform BodyPose(const BodyEntry& b);
     // The collider's matrix in its body's space, from the local transforms in between.
@@ -213,6 +236,11 @@ private:
     // looked at again; pairs of objects that stayed put keep the contacts they had.
     void MarkMoved(btCollisionObject& object) const { object.setUserIndex2(m_Step); }
     bool MovedSinceLastStep(const btCollisionObject& object) const { return object.getUserIndex2() == m_Step; }
+    // A body's mark also puts it on the lively list.
+    void MarkMoved(BodyEntry& b);
+    // The bodies this step's loops visit, in the order of m_Bodies.
+    void ChooseStepBodies(float dt);
+    void PruneLively();
     void PrepareBodies(float dt);
     void ReadBackBodies();
     void RebuildBroadphaseTrees();
@@ -232,6 +260,14 @@ private:
     // them off and on all the time.
     std::vector<std::unique_ptr<ColliderEntry>> m_ParkedColliders;
     std::vector<std::unique_ptr<BodyEntry>> m_ParkedBodies;
+    std::vector<Transform*> m_ChangedTransforms;
+    std::vector<ColliderEntry*> m_ChangedColliders;
+    std::vector<BodyEntry*> m_ChangedBodies;
+    uint32_t m_LayerChangesSeen = 0;
+    // Dynamic bodies, and kinematic ones marked within the last three steps: the only ones whose
+    // velocity a step may save anew, or which need the velocity they enter a step with written down.
+    std::vector<BodyEntry*> m_Lively;
+    std::vector<BodyEntry*> m_StepBodies;
     ContactTracker m_Contacts;
     mutable std::vector<const btDbvtNode*> m_SweepStack;  // kept between sweeps, so they allocate nothing
     LayerTable m_Layers;
@@ -243,6 +279,7 @@ private:
     int m_StepsSinceInsert = 0;
     int m_Step = 0;  // steps taken
     float m_PreviousStep = 0;  // the length of the last one
+    float m_StepBeforeLast = 0;
 };
 
 }  // namespace Engine::PhysicsDetail

@@ -162,4 +162,69 @@ TEST(Transform, WorldPoseReadsFollowEveryChangeAbove) {
     }
 }
 
+std::vector<Engine::Transform*> TakeChanged() {
+    std::vector<Engine::Transform*> changed;
+    Engine::Transform::TakeChanged(changed);
+    return changed;
+}
+
+// The physics world looks only at listed transforms: a watched one must be listed once whatever moves
+// it, and again after each read of its matrix, while an unwatched one never is.
+TEST(Transform, WatchedTransformsAreListedAtTheirFirstChangeAfterARead) {
+    ::Test::Harness h;
+    auto* root = GameObject::Create("R")->transform();
+    auto* mid = GameObject::Create("M")->transform();
+    auto* leaf = GameObject::Create("L")->transform();
+    auto* other = GameObject::Create("O")->transform();
+    auto* unwatched = GameObject::Create("U")->transform();
+    mid->SetParent(root);
+    leaf->SetParent(mid);
+    unwatched->SetParent(mid);
+    leaf->Watch();
+    TakeChanged();
+    const std::function<void()> changes[] = {
+        [&] { leaf->SetLocalPosition({0, 1, 0}); },
+        [&] { leaf->SetLocalEulerAngles({0, 0, 60}); },
+        [&] { leaf->SetLocalScale({2, 2, 2}); },
+        [&] { root->SetLocalPosition({4, 0, 0}); },
+        [&] { mid->SetLocalEulerAngles({30, 0, 0}); },
+        [&] { mid->SetParent(other, false); },
+        [&] { leaf->SetParent(root); },
+    };
+    for (const auto& change : changes) {
+        change();
+        change();
+        EXPECT_EQ(TakeChanged(), std::vector<Engine::Transform*>{leaf});
+        leaf->rotation();
+        other->SetLocalPosition(other->localPosition() + Vec3(1, 0, 0));
+        EXPECT_EQ(TakeChanged(), std::vector<Engine::Transform*>{}) << "not read since it was listed";
+        leaf->localToWorldMatrix();
+    }
+}
+
+// Moves its object and the watched one, then destroys its own, all after the frame's physics step.
+class MoveAndLeave : public Engine::Component {
+    VR_COMPONENT(MoveAndLeave)
+public:
+    Engine::Transform* kept = nullptr;
+    void Update() override {
+        transform()->SetLocalPosition({1, 0, 0});
+        kept->SetLocalPosition({1, 0, 0});
+        Engine::Destroy(gameObject());
+    }
+};
+
+TEST(Transform, ADestroyedTransformLeavesTheChangedList) {
+    ::Test::Harness h;
+    GameObject* parent = GameObject::Create("P");
+    auto* kept = GameObject::Create("K")->transform();
+    auto* gone = GameObject::Create("G")->transform();
+    gone->SetParent(parent->transform());
+    kept->Watch();
+    gone->Watch();
+    parent->AddComponent<MoveAndLeave>()->kept = kept;
+    h.Step();
+    EXPECT_EQ(TakeChanged(), std::vector<Engine::Transform*>{kept});
+}
+
 }  // namespace

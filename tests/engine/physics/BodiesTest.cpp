@@ -123,6 +123,27 @@ TEST(Bodies, KinematicBodiesIgnoreForcesAndFollowTheirTransform) {
     EXPECT_NEAR(rb->velocity().z, 0.1f / kStep, 1e-3f);
 }
 
+// Kinematic bodies at rest are left out of the step's loops; one that turns dynamic must fall at once,
+// without the force it was given before it turned kinematic, and stand still once kinematic again.
+TEST(Bodies, TurningKinematicAndBackDropsLeftForcesAndFallsAtOnce) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    Rigidbody* rb = MakeBall("Ball", {0, 0, 0});
+    rb->AddForce({500, 0, 0});
+    rb->SetIsKinematic(true);
+    ::Test::FixedStep(h, 3);
+    rb->SetIsKinematic(false);
+    ::Test::FixedStep(h);
+    ExpectNear(rb->velocity(), {0, -9.81f * kStep, 0}, 1e-4f);
+    EXPECT_EQ(rb->transform()->position().x, 0);
+    rb->SetIsKinematic(true);
+    const Vec3 stop = rb->transform()->position();
+    ::Test::FixedStep(h, 3);
+    EXPECT_EQ(rb->transform()->position(), stop);
+    rb->SetIsKinematic(false);
+    ::Test::FixedStep(h);
+    EXPECT_LT(rb->transform()->position().y, stop.y);
+}
+
 TEST(Bodies, DragSlowsByOneOverOnePlusDragTimesStep) {
     ::Test::Harness h(::Test::PhysicsFixture());
     Rigidbody* rb = MakeBall("Ball", {0, 0, 0}, false);
