@@ -20,9 +20,15 @@ void PhysicsWorld::DynamicsWorld::addRigidBody(btRigidBody* body, int group, int
 // Bullet swaps the last body into the hole; the full list does the same, so the filtered one
 // taken from it keeps Bullet's order.
 void PhysicsWorld::DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    world->Unmark(*body);
     btDiscreteDynamicsWorld::removeRigidBody(body);
     m_AllNonStatic.remove(body);
     m_Refilter = true;
+}
+
+void PhysicsWorld::DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    world->Unmark(*object);
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
 }
 
 int PhysicsWorld::DynamicsWorld::stepSimulation(btScalar dt, int maxSubSteps, btScalar fixedStep) {

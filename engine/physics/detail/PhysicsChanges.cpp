@@ -45,6 +45,19 @@ void PhysicsWorld::AddChanged(const Transform& t) {
     }
 }
 
+void PhysicsWorld::MarkMoved(btCollisionObject& object) {
+    object.setUserIndex2(m_Step);
+    if (!InWorld(object) || object.getUserIndex3() == m_Step) return;
+    object.setUserIndex3(m_Step);
+    m_Marked.push_back(&object);
+}
+
+void PhysicsWorld::Unmark(btCollisionObject& object) {
+    if (object.getUserIndex3() != m_Step) return;
+    object.setUserIndex3(-1);
+    std::erase(m_Marked, &object);
+}
+
 void PhysicsWorld::MarkMoved(BodyEntry& b) {
     MarkMoved(*b.body);
     if (b.lively) return;

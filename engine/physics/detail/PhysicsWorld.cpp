@@ -74,6 +74,7 @@ void PhysicsWorld::AfterFixedUpdate(float dt) {
     m_World->stepSimulation(dt, 0);
     StepFreeBodies(dt);
     ++m_Step;
+    m_Marked.clear();
     m_StepBeforeLast = m_PreviousStep;
     m_PreviousStep = dt;
     ReadBackBodies();
@@ -211,20 +212,20 @@ void PhysicsWorld::Dispatcher::dispatchAllCollisionPairs(btOverlappingPairCache*
     for (btBroadphasePair* pair : movablePairs) getNearCallback()(*pair, *this, info);
 }
 
-// The pair cache keeps its pairs in one array, so sorting their addresses gives the order a walk
-// over every pair would visit them in.
+// Objects moved since the last step and awake dynamic bodies can have new contacts; the pairs of
+// sleeping dynamic bodies are kept apart. The pair cache keeps its pairs in one array, so sorting
+// their addresses gives the order a walk over every pair would visit them in.
 void PhysicsWorld::Dispatcher::FindMovablePairs() {
     movablePairs.clear();
     sleepingPairs.clear();
     PairCache& pairs = world->m_PairCache;
-    const btCollisionObjectArray& objects = world->m_World->getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject& o = *objects[i];
-        if (!o.getBroadphaseHandle()) continue;
-        if (Movable(o))
-            pairs.AddPairsOf(o.getBroadphaseHandle(), movablePairs);
-        else if (!o.isStaticOrKinematicObject())
-            pairs.AddPairsOf(o.getBroadphaseHandle(), sleepingPairs);
+    for (btCollisionObject* o : world->m_Marked)
+        if (o->getBroadphaseHandle()) pairs.AddPairsOf(o->getBroadphaseHandle(), movablePairs);
+    const btAlignedObjectArray<btRigidBody*>& bodies = world->m_World->StepBodies();
+    for (int i = 0; i < bodies.size(); ++i) {
+        btRigidBody& b = *bodies[i];
+        if (b.isStaticOrKinematicObject() || world->MovedSinceLastStep(b) || !b.getBroadphaseHandle()) continue;
+        pairs.AddPairsOf(b.getBroadphaseHandle(), b.isActive() ? movablePairs : sleepingPairs);
     }
     std::sort(movablePairs.begin(), movablePairs.end());
     movablePairs.erase(std::unique(movablePairs.begin(), movablePairs.end()), movablePairs.end());

@@ -147,7 +147,7 @@ private:
     struct DynamicsWorld final : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         ~DynamicsWorld() override;
-        const PhysicsWorld* world = nullptr;
+        PhysicsWorld* world = nullptr;
         void updateAabbs() override;
         void saveKinematicState(btScalar dt) override;
         void calculateSimulationIslands() override;
@@ -158,6 +158,9 @@ private:
         // bookkeeping and the list is filtered from it before a step after bodies came or went.
         void addRigidBody(btRigidBody* body, int group, int mask) override;
         void removeRigidBody(btRigidBody* body) override;
+        void removeCollisionObject(btCollisionObject* object) override;
+        // The bodies Bullet's per-body loops visit this step: every dynamic body among them.
+        const btAlignedObjectArray<btRigidBody*>& StepBodies() const { return m_nonStaticRigidBodies; }
         int stepSimulation(btScalar dt, int maxSubSteps = 1, btScalar fixedStep = btScalar(1) / 60) override;
         void clearForces() override;
         static bool Inert(const btRigidBody& body);
@@ -234,7 +237,10 @@ private:
     static btTransform ChildTransform(const ColliderEntry& e);
     // Notes that the object was placed, added or reshaped since the last step, so its pairs are
     // looked at again; pairs of objects that stayed put keep the contacts they had.
-    void MarkMoved(btCollisionObject& object) const { object.setUserIndex2(m_Step); }
+    // Objects in the world go on m_Marked once a step (their user index 3 says they are on it).
+    void MarkMoved(btCollisionObject& object);
+    // Out of m_Marked, as the object leaves the world.
+    void Unmark(btCollisionObject& object);
     bool MovedSinceLastStep(const btCollisionObject& object) const { return object.getUserIndex2() == m_Step; }
     // A body's mark also puts it on the lively list.
     void MarkMoved(BodyEntry& b);
@@ -267,6 +273,7 @@ private:
     // Dynamic bodies, and kinematic ones marked within the last three steps: the only ones whose
     // velocity a step may save anew, or which need the velocity they enter a step with written down.
     std::vector<BodyEntry*> m_Lively;
+    std::vector<btCollisionObject*> m_Marked;  // objects in the world marked since the last step
     std::vector<BodyEntry*> m_StepBodies;
     ContactTracker m_Contacts;
     mutable std::vector<const btDbvtNode*> m_SweepStack;  // kept between sweeps, so they allocate nothing

@@ -133,4 +133,25 @@ TEST(Pooling, DestroyingASwitchedOffColliderOrBodyLeavesTheWorldSound) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
+// A pool may move a bullet, switch it off and on again, or destroy it, all between two steps: the
+// step must still find the pairs of the one that came back and nothing of the one that is gone.
+TEST(Pooling, BulletsMovedThenSwitchedOffAndOnOrDestroyedBetweenStepsAreFoundOrForgotten) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    ::Test::MakeBox("Gate", {0, 0, 5}, {2, 2, 0.5f}, true);
+    GameObject* back = MakeBullet({0, 0, 0});
+    GameObject* gone = MakeBullet({3, 0, 0});
+    ::Test::FixedStep(h);
+    ::Test::HookLog::Take();
+    back->transform()->SetPosition({0, 0, 5});
+    back->SetActive(false);
+    back->SetActive(true);
+    gone->transform()->SetPosition({0.5f, 0, 5});
+    Engine::Destroy(gone);
+    ::Test::FixedStep(h);
+    EXPECT_EQ(::Test::HookLog::Take(), std::vector<std::string>{"Bullet.OnTriggerEnter(Gate)"});
+    back->transform()->SetPosition({0, 0, 9});
+    ::Test::FixedStep(h);
+    EXPECT_EQ(::Test::HookLog::Take(), std::vector<std::string>{"Bullet.OnTriggerExit(Gate)"});
+}
+
 }  // namespace
