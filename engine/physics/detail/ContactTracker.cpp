@@ -7,6 +7,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <algorithm>
+#include <iterator>
 
 namespace Engine::PhysicsDetail {
 
@@ -58,11 +59,23 @@ bool ContactTracker::Collect(btDispatcher& dispatcher) {
     std::swap(m_Reads, m_LastReads);
     m_Raw.clear();
     m_Reads.clear();
+    m_Fresh.clear();
+    m_NewPlace.assign(m_LastRaw.size(), kGone);
     const int manifolds = dispatcher.getNumManifolds();
     m_Changeable.assign(static_cast<size_t>(manifolds), false);
     MarkChangeable(m_World.MovablePairs());
     MarkChangeable(m_World.SleepingPairs());
+    // Reads that followed their manifolds stand for them while the step could not change them.
+    const bool followed = hooksHeld && m_ReadsFollow && m_LastReads.size() == static_cast<size_t>(manifolds);
+    m_ReadsFollow = true;
     for (int i = 0; i < manifolds; ++i) {
+        if (followed && !m_Changeable[static_cast<size_t>(i)]) {
+            ManifoldRead read = m_LastReads[static_cast<size_t>(i)];
+            read.first = static_cast<uint32_t>(m_Raw.size());
+            if (read.touching && read.heard) Reuse(m_LastReads[static_cast<size_t>(i)]);
+            m_Reads.push_back(read);
+            continue;
+        }
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
         ManifoldRead read{&m, m.getBody0(), m.getBody1(), static_cast<uint32_t>(m_Raw.size()), 0,
                           m.getNumContacts() > 0, false};
@@ -116,7 +129,10 @@ bool ContactTracker::ManifoldsUnchanged(const std::vector<btBroadphasePair*>& pa
 }
 
 void ContactTracker::ManifoldAdded(const btPersistentManifold& manifold) {
-    if (static_cast<size_t>(manifold.m_index1a) != m_Reads.size()) m_RawMoved = true;
+    if (static_cast<size_t>(manifold.m_index1a) != m_Reads.size()) {
+        m_RawMoved = true;
+        m_ReadsFollow = false;
+    }
     m_Reads.push_back({&manifold, manifold.getBody0(), manifold.getBody1(), 0, 0, false, false});
 }
 
@@ -124,6 +140,7 @@ void ContactTracker::ManifoldReleased(const btPersistentManifold& manifold) {
     const auto at = static_cast<size_t>(manifold.m_index1a);
     if (at >= m_Reads.size() || m_Reads[at].manifold != &manifold) {
         m_RawMoved = true;
+        m_ReadsFollow = false;
         return;
     }
     if (m_Reads[at].count > 0 || (at + 1 < m_Reads.size() && m_Reads.back().count > 0)) m_RawMoved = true;
@@ -146,6 +163,7 @@ void ContactTracker::MarkChangeable(const std::vector<btBroadphasePair*>& pairs)
 // Last step's contacts of a manifold neither of whose objects can have changed them.
 void ContactTracker::Reuse(const ManifoldRead& last) {
     for (uint32_t k = last.first; k < last.first + last.count; ++k) {
+        m_NewPlace[k] = static_cast<uint32_t>(m_Raw.size());
         m_Raw.push_back(m_LastRaw[k]);
         m_Raw.back().order = static_cast<uint32_t>(m_Raw.size() - 1);
     }
@@ -173,6 +191,7 @@ void ContactTracker::Read(const btPersistentManifold& m) {
         // A trigger pair carries no contacts; one point tells it overlaps.
         if (trigger && m_Raw.size() > first && m_Raw.back().key == key) continue;
         const Vec3 point = FromBt((p.m_positionWorldOnA + p.m_positionWorldOnB) * btScalar(0.5));
+        m_Fresh.push_back(static_cast<uint32_t>(m_Raw.size()));
         m_Raw.push_back({key, static_cast<uint32_t>(m_Raw.size()), hooks, a, b, {point, normal, p.getDistance()}});
         if (trigger && onePair) break;
     }
@@ -193,12 +212,24 @@ void ContactTracker::RefreshContacts() {
     KeepPairs();
 }
 
+// m_Order for this step's m_Raw. A pair's contacts all come from one manifold, whose contacts are
+// taken over together and in order, so last step's sorted list, moved to their new places, stays
+// sorted and is merged with the few contacts read anew instead of sorting everything again.
+void ContactTracker::SortRaw() {
+    m_Sorted.clear();
+    for (uint32_t i : m_Fresh) m_Sorted.emplace_back(m_Raw[i].key, i);
+    std::sort(m_Sorted.begin(), m_Sorted.end());
+    m_Kept.clear();
+    for (const auto& [key, last] : m_Order)
+        if (m_NewPlace[last] != kGone) m_Kept.emplace_back(key, m_NewPlace[last]);
+    m_Order.clear();
+    std::merge(m_Kept.begin(), m_Kept.end(), m_Sorted.begin(), m_Sorted.end(), std::back_inserter(m_Order));
+}
+
 // The contacts of one pair together, in key order; a pair's points keep the order the manifolds gave them.
 void ContactTracker::GroupPairs() {
     m_GroupedAtAttachments = m_World.AttachmentChanges();
-    m_Order.clear();
-    for (const RawContact& r : m_Raw) m_Order.emplace_back(r.key, r.order);
-    std::sort(m_Order.begin(), m_Order.end());
+    SortRaw();
     m_ContactPoints.clear();
     m_Current.clear();
     m_Staying.clear();

@@ -97,6 +97,7 @@ private:
     // so the pairs stand as they are and only take the new contact values.
     bool SamePairs(bool hooksHeld) const;
     void RefreshContacts();
+    void SortRaw();
     void GroupPairs();
     void Merge();
     void KeepPairs();
@@ -116,10 +117,16 @@ private:
     std::vector<ManifoldRead> m_Reads;
     std::vector<ManifoldRead> m_LastReads;
     std::vector<std::pair<uint64_t, uint32_t>> m_Order;  // key and place in m_Raw, sorted
+    std::vector<std::pair<uint64_t, uint32_t>> m_Kept;    // SortRaw's: those taken over, sorted
+    std::vector<std::pair<uint64_t, uint32_t>> m_Sorted;  // and those read anew
+    static constexpr uint32_t kGone = ~uint32_t(0);
+    std::vector<uint32_t> m_NewPlace;  // in m_Raw of each of m_LastRaw's contacts taken over, or kGone
+    std::vector<uint32_t> m_Fresh;     // places in m_Raw of the contacts read anew
     uint32_t m_HookChanges = 0;
     // A manifold that had contacts read from it left or moved, so m_Raw no longer follows the
     // dispatcher's list.
     bool m_RawMoved = true;
+    bool m_ReadsFollow = true;  // m_Reads[i] is what was read of the dispatcher's manifold i
     uint64_t m_GroupedAtAttachments = ~uint64_t(0);
     bool m_HooksHeld = false;  // no contact hook changed since the last step
     mutable btAlignedObjectArray<btPersistentManifold*> m_PairManifolds;

@@ -252,3 +252,50 @@ TEST(RestingContacts, PairsOfPiecesAtRestFollowCollidersThatComeAndGoAroundThem)
     ::Test::FixedStep(h);
     EXPECT_EQ(changes(), Strings({"Zone.OnTriggerExit(Piece0)", "Zone.OnTriggerExit(Piece2)"}));
 }
+
+// A runner crossing a row of gates while pieces rest in every gate and gates ahead are destroyed and
+// built again: each gate it crosses hears it enter once and leave once, in the order it meets them,
+// and the resting pieces are never heard again, however the manifolds behind them come and go.
+TEST(RestingContacts, ARunnerCrossingARowOfGatesAmongRestingPiecesHearsEachGateOnce) {
+    ::Test::Harness h(::Test::PhysicsFixture());
+    constexpr int kGates = 12;
+    std::vector<GameObject*> gates;
+    auto gate = [](int i) {
+        GameObject* g = ::Test::MakeBox("Gate" + std::to_string(i), {3.0f * i, 0, 0}, {1, 1, 1}, true);
+        ::Test::Log(g);
+        return g;
+    };
+    for (int i = 0; i < kGates; ++i) {
+        gates.push_back(gate(i));
+        GameObject* piece = ::Test::MakeBox("Piece", {3.0f * i, 0.3f, 0}, {0.2f, 0.2f, 0.2f});
+        ::Test::MakeKinematic(piece);
+    }
+    GameObject* runner = ::Test::MakeBox("Runner", {-2, 0, 0}, {0.8f, 0.8f, 0.8f});
+    ::Test::MakeKinematic(runner);
+    ::Test::FixedStep(h);
+    HookLog::Take();
+    Strings runnerHeard, piecesHeard, rebuilt;
+    for (int step = 0; step < 110; ++step) {
+        runner->transform()->SetPosition({-2.0f + 0.35f * step, 0, 0});
+        const int ahead = (step / 10) + 2;
+        if (step % 10 == 5 && ahead < kGates) {
+            Engine::Destroy(gates[static_cast<size_t>(ahead)]);
+            ::Test::FixedStep(h);
+            gates[static_cast<size_t>(ahead)] = gate(ahead);
+            rebuilt.push_back("Gate" + std::to_string(ahead) + ".OnTriggerEnter(Piece)");
+        }
+        ::Test::FixedStep(h);
+        for (const std::string& e : HookLog::Take()) {
+            if (e.find("Stay") != std::string::npos) continue;
+            (e.find("(Runner)") != std::string::npos ? runnerHeard : piecesHeard).push_back(e);
+        }
+    }
+    Strings crossed;
+    for (int i = 0; i < kGates; ++i) {
+        const std::string name = "Gate" + std::to_string(i);
+        crossed.push_back(name + ".OnTriggerEnter(Runner)");
+        crossed.push_back(name + ".OnTriggerExit(Runner)");
+    }
+    EXPECT_EQ(runnerHeard, crossed);
+    EXPECT_EQ(piecesHeard, rebuilt) << "a resting piece is heard again only by a gate built around it";
+}
