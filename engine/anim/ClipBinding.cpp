@@ -2,8 +2,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 namespace Engine {
 
@@ -41,16 +39,6 @@ ClipBinding::Target& ClipBinding::TargetFor(Transform& t) {
     return m_Targets.back();
 }
 
-// As QuatFromEuler(euler) to the bit: an axis is converted again only when its angle's bits changed.
-void ClipBinding::Turn(const Target& target, Vec3 euler) {
-    for (int axis = 0; axis < 3; ++axis)
-        if (std::bit_cast<uint32_t>(euler[axis]) != std::bit_cast<uint32_t>(target.turnedEuler[axis]))
-            target.axisTurns[axis] = AxisTurn(axis, euler[axis]);
-    target.turnedEuler = euler;
-    target.turn = ComposeTurns(target.axisTurns[0], target.axisTurns[1], target.axisTurns[2]);
-    target.normalTurn = glm::normalize(target.turn);
-}
-
 void ClipBinding::Apply(float time) const {
     for (const Target& target : m_Targets) {
         Transform* t = target.transform.Get();
@@ -77,7 +65,11 @@ void ClipBinding::Apply(float time) const {
         // A pose that holds still is not written again: a write marks the transform, and all below it, moved.
         if (moved && position != t->localPosition()) t->SetLocalPosition(position);
         if (turned) {
-            if (euler != target.turnedEuler) Turn(target, euler);
+            if (euler != target.turnedEuler) {
+                target.turnedEuler = euler;
+                target.turn = QuatFromEuler(euler);
+                target.normalTurn = glm::normalize(target.turn);
+            }
             if (target.normalTurn != t->localRotation()) t->SetLocalRotation(target.turn);
         }
         if (scaled && scale != t->localScale()) t->SetLocalScale(scale);

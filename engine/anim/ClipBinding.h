@@ -20,15 +20,13 @@ private:
         Ref<Transform> transform;
         Vec3 restEuler{0};
         std::vector<const ClipCurve*> curves;
-        // The last pose's angles, each axis's turn and their product, normalised as the transform
-        // keeps it: a turn that holds still is not converted again, nor an axis that holds still.
+        // The last pose's angles, their quaternion and that normalised as the transform keeps it: a
+        // turn that holds still is not converted again.
         mutable Vec3 turnedEuler{0};
-        mutable Quat axisTurns[3] = {{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}};
         mutable Quat turn{1, 0, 0, 0};
         mutable Quat normalTurn{1, 0, 0, 0};
     };
     Target& TargetFor(Transform& t);
-    static void Turn(const Target& target, Vec3 euler);
     std::vector<Target> m_Targets;
 };
 

@@ -9,14 +9,13 @@ Color Color::Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Quat AxisTurn(int axis, float degrees) {
-    static constexpr Vec3 kAxes[3] = {kRight, kUp, kForward};
-    return glm::angleAxis(glm::radians(degrees), kAxes[axis]);
+Quat QuatFromEuler(Vec3 d) {
+    Vec3 r = glm::radians(d);
+    Quat qx = glm::angleAxis(r.x, kRight);
+    Quat qy = glm::angleAxis(r.y, kUp);
+    Quat qz = glm::angleAxis(r.z, kForward);
+    return qy * qx * qz;
 }
-
-Quat ComposeTurns(const Quat& x, const Quat& y, const Quat& z) { return y * x * z; }
-
-Quat QuatFromEuler(Vec3 d) { return ComposeTurns(AxisTurn(0, d.x), AxisTurn(1, d.y), AxisTurn(2, d.z)); }
 
 static float Wrap360(float deg) {
     float v = std::fmod(deg, 360.0f);

@@ -42,10 +42,6 @@ struct LayerMask {
 
 // Euler angles in degrees, applied Z then X then Y (roll, pitch, yaw).
 Quat QuatFromEuler(Vec3 degrees);
-// QuatFromEuler's parts: the turn about one axis (0 x, 1 y, 2 z), and the three put together, so a
-// caller whose angles change one at a time converts only the one that changed.
-Quat AxisTurn(int axis, float degrees);
-Quat ComposeTurns(const Quat& x, const Quat& y, const Quat& z);
 // Read back with each angle in 0..360.
 Vec3 EulerFromQuat(const Quat& q);
 
