@@ -18,6 +18,15 @@ namespace {
 const char* TypeWord(AnimatorParameterType type) {
     return EnumNames<AnimatorParameterType>::Get().NameOf(static_cast<int64_t>(type));
 }
+
+std::vector<std::vector<int>> TransitionsByState(const AnimatorController& c) {
+    std::vector<std::vector<int>> leaving(c.states.size());
+    for (size_t state = 0; state < leaving.size(); ++state)
+        for (const int from : {-1, static_cast<int>(state)})
+            for (size_t i = 0; i < c.transitions.size(); ++i)
+                if (c.transitions[i].fromIndex == from) leaving[state].push_back(static_cast<int>(i));
+    return leaving;
+}
 }  // namespace
 
 void Animator::Reflect(Reflector& r) {
@@ -35,6 +44,7 @@ bool Animator::EnsureBound() const {
         const AnimatorParameter& p = c->parameters[i];
         m_Values[i] = {p.defaultFloat, p.defaultInt, p.defaultBool};
     }
+    m_Leaving = TransitionsByState(*c);
     m_State = c->defaultStateIndex();
     m_Time = 0;
     m_PoseStale = true;
@@ -152,19 +162,16 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 bool Animator::TakeTransition() {
     const AnimatorController& c = *controller.Get();
-    // Transitions from any state come before the current state's own.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : c.transitions) {
-            if (t.fromIndex != (pass == 0 ? -1 : m_State)) continue;
-            if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
-            if (!ConditionsHold(t)) continue;
-            for (const TransitionCondition& cond : t.conditions) {
-                const int p = cond.parameterIndex;
-                if (c.parameters[p].type == AnimatorParameterType::Trigger) m_Values[p].b = false;
-            }
-            EnterState(t.toIndex);
-            return true;
+    for (const int index : m_Leaving[static_cast<size_t>(m_State)]) {
+        const AnimatorTransition& t = c.transitions[static_cast<size_t>(index)];
+        if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
+        if (!ConditionsHold(t)) continue;
+        for (const TransitionCondition& cond : t.conditions) {
+            const int p = cond.parameterIndex;
+            if (c.parameters[p].type == AnimatorParameterType::Trigger) m_Values[p].b = false;
         }
+        EnterState(t.toIndex);
+        return true;
     }
     return false;
 }

@@ -63,6 +63,8 @@ private:
 
     mutable Handle m_Bound;
     mutable std::vector<Value> m_Values;
+    // By state: the transitions it may take, those from any state first, each in the controller's order.
+    mutable std::vector<std::vector<int>> m_Leaving;
     mutable int m_State = -1;
     mutable double m_Time = 0;
     mutable bool m_PoseStale = true;  // the state's clip is not bound yet

@@ -68,8 +68,9 @@ void ClipBinding::Apply(float time) const {
             if (euler != target.turnedEuler) {
                 target.turnedEuler = euler;
                 target.turn = QuatFromEuler(euler);
+                target.normalTurn = glm::normalize(target.turn);
             }
-            if (glm::normalize(target.turn) != t->localRotation()) t->SetLocalRotation(target.turn);
+            if (target.normalTurn != t->localRotation()) t->SetLocalRotation(target.turn);
         }
         if (scaled && scale != t->localScale()) t->SetLocalScale(scale);
     }

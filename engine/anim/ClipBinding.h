@@ -20,9 +20,11 @@ private:
         Ref<Transform> transform;
         Vec3 restEuler{0};
         std::vector<const ClipCurve*> curves;
-        // The last pose's angles and their quaternion: a turn that holds still is not converted again.
+        // The last pose's angles, their quaternion and that normalised as the transform keeps it: a
+        // turn that holds still is not converted again.
         mutable Vec3 turnedEuler{0};
         mutable Quat turn{1, 0, 0, 0};
+        mutable Quat normalTurn{1, 0, 0, 0};
     };
     Target& TargetFor(Transform& t);
     std::vector<Target> m_Targets;

@@ -191,7 +191,7 @@ void Runtime::Destroy(Object* target, float delay) {
             for (auto& c : g.m_Components) c->m_PendingDestroy = true;
         });
     }
-    m_DestroyQueue.push_back(target);
+    m_DestroyQueue.push_back(target->GetHandle());
 }
 
 void Runtime::FlushDestroys() {
@@ -206,8 +206,7 @@ void Runtime::FlushDestroys() {
     }
     while (!m_DestroyQueue.empty()) {
         std::vector<Handle> batch;
-        for (Object* o : m_DestroyQueue) batch.push_back(o->GetHandle());
-        m_DestroyQueue.clear();
+        batch.swap(m_DestroyQueue);
         for (Handle h : batch) {
             Object* o = HandleTable::Resolve(h);
             if (!o) continue;
@@ -219,7 +218,7 @@ void Runtime::FlushDestroys() {
 
 void Runtime::DestroyImmediate(GameObject& go) {
     Destroy(&go, 0);
-    m_DestroyQueue.erase(std::remove(m_DestroyQueue.begin(), m_DestroyQueue.end(), &go), m_DestroyQueue.end());
+    m_DestroyQueue.erase(std::remove(m_DestroyQueue.begin(), m_DestroyQueue.end(), go.GetHandle()), m_DestroyQueue.end());
     DestroyNow(go);
 }
 

@@ -122,7 +122,8 @@ private:
     static inline uint64_t s_ModuleSet = 0;
     std::vector<Component*> m_Lists[3];
     std::vector<Component*> m_StartQueue;
-    std::vector<Object*> m_DestroyQueue;
+    // By handle: an object queued here may be freed first, with its parent or its scene.
+    std::vector<Handle> m_DestroyQueue;
     struct Delayed {
         Handle target;
         double time;

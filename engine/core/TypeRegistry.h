@@ -32,6 +32,7 @@ public:
 
 private:
     static std::unordered_map<std::string, TypeInfo>& Types();
+    static const MethodInvoker* SearchMethod(Object& target, const std::string& method);
 };
 
 namespace Detail {

@@ -19,6 +19,17 @@ constexpr char32_t kFallback = U'?';
 // Printable ASCII, then printable Latin-1.
 constexpr std::pair<int, int> kRanges[] = {{32, 95}, {160, 96}};
 
+// Where a character stands among the atlas's glyphs, or -1.
+int AtlasIndex(char32_t c) {
+    int at = 0;
+    for (auto [first, count] : kRanges) {
+        if (c >= static_cast<char32_t>(first) && c < static_cast<char32_t>(first + count))
+            return at + static_cast<int>(c - static_cast<char32_t>(first));
+        at += count;
+    }
+    return -1;
+}
+
 std::vector<unsigned char> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read font " + path);
@@ -50,6 +61,7 @@ std::shared_ptr<const FontFace> FontFace::Load(const std::string& path) {
     if (offset < 0 || !stbtt_InitFont(&face->m_Info->font, face->m_Data.data(), offset))
         throw std::runtime_error(path + " is not a TrueType font");
     face->ReadMetrics();
+    face->ReadAdvances();
     cache[path] = face;
     return face;
 }
@@ -70,6 +82,19 @@ void FontFace::ReadMetrics() {
     m_Ascent = static_cast<float>(ascent) * m_Scale;
     m_Descent = static_cast<float>(descent) * m_Scale;
     m_LineHeight = static_cast<float>(ascent - descent + gap) * m_Scale;
+}
+
+// The same product the atlas packer forms, so a measured width and a laid-out one agree to the bit.
+void FontFace::ReadAdvances() {
+    const float scale = stbtt_ScaleForPixelHeight(&m_Info->font, kBakePixels);
+    for (auto [first, count] : kRanges) {
+        for (int i = 0; i < count; ++i) {
+            int advance = 0, bearing = 0;
+            stbtt_GetGlyphHMetrics(&m_Info->font, stbtt_FindGlyphIndex(&m_Info->font, first + i), &advance, &bearing);
+            const float pixels = scale * static_cast<float>(advance);
+            m_Advances.push_back(pixels / kBakePixels);
+        }
+    }
 }
 
 void FontFace::Bake() const {
@@ -103,7 +128,7 @@ void FontFace::Bake() const {
             g.max = Vec2(p.xoff2, -p.yoff) / kBakePixels;
             g.uvMin = {p.x0 / w, p.y1 / h};
             g.uvMax = {p.x1 / w, p.y0 / h};
-            g.advance = p.xadvance / kBakePixels;
+            g.advance = m_Advances[at];
             m_Glyphs[static_cast<char32_t>(first + i)] = g;
         }
     }
@@ -119,6 +144,11 @@ const Glyph& FontFace::GetGlyph(char32_t c) const {
     if (!m_Atlas) Bake();
     auto it = m_Glyphs.find(c);
     return it != m_Glyphs.end() ? it->second : m_Glyphs.at(kFallback);
+}
+
+float FontFace::Advance(char32_t c) const {
+    const int at = AtlasIndex(c);
+    return m_Advances[static_cast<size_t>(at >= 0 ? at : AtlasIndex(kFallback))];
 }
 
 float FontFace::Kerning(char32_t left, char32_t right) const {

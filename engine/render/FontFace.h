@@ -17,7 +17,8 @@ struct Glyph {
 };
 
 // A TrueType font with its printable Latin-1 glyphs baked into an atlas, the first time a glyph or the
-// atlas is asked for. A size of 1 is the height from the lowest descender to the highest ascender.
+// atlas is asked for; pen advances are read at load, so text is measured without an atlas. A size of 1
+// is the height from the lowest descender to the highest ascender.
 class FontFace {
 public:
     // Throws std::runtime_error naming the file when it cannot be read or is no font.
@@ -31,6 +32,8 @@ public:
     const std::string& path() const { return m_Path; }
     // Characters outside the atlas show as "?".
     const Glyph& GetGlyph(char32_t c) const;
+    // The glyph's advance, as GetGlyph gives it.
+    float Advance(char32_t c) const;
     float Kerning(char32_t left, char32_t right) const;
     float ascent() const { return m_Ascent; }
     float descent() const { return m_Descent; }
@@ -42,6 +45,7 @@ private:
     struct Info;
     FontFace() = default;
     void ReadMetrics();
+    void ReadAdvances();
     void Bake() const;
 
     std::string m_Path;
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<Info> m_Info;
     float m_Scale = 0;
     float m_Ascent = 0, m_Descent = 0, m_LineHeight = 0;
+    std::vector<float> m_Advances;  // in atlas order
     mutable std::unordered_map<char32_t, Glyph> m_Glyphs;
     mutable std::shared_ptr<const Texture> m_Atlas;
 };

@@ -37,35 +37,48 @@ struct Line {
     float width;
 };
 
+// Moves the pen along the text: onGlyph(c, penX) where each character starts, onBreak(width) at the
+// end of each line but the last, whose width it returns.
+template <class OnGlyph, class OnBreak>
+float WalkPen(const FontFace& font, std::string_view text, float size, OnGlyph&& onGlyph, OnBreak&& onBreak) {
+    float penX = 0;
+    char32_t previous = 0;
+    while (!text.empty()) {
+        const char32_t c = NextCodePoint(text);
+        if (c == U'\n') {
+            onBreak(penX);
+            penX = 0;
+            previous = 0;
+            continue;
+        }
+        if (previous) penX += font.Kerning(previous, c) * size;
+        onGlyph(c, penX);
+        penX += font.Advance(c) * size;
+        previous = c;
+    }
+    return penX;
+}
+
 }  // namespace
 
 TextLayout LayoutText(const FontFace& font, std::string_view text, float size, TextAlignment alignment) {
     TextLayout out;
     std::vector<Line> lines{{0, 0}};
-    float penX = 0;
     float baseline = -font.ascent() * size;
-    char32_t previous = 0;
-    while (!text.empty()) {
-        const char32_t c = NextCodePoint(text);
-        if (c == U'\n') {
-            lines.back().width = penX;
-            lines.push_back({out.quads.size(), 0});
-            penX = 0;
-            baseline -= font.lineHeight() * size;
-            previous = 0;
-            continue;
-        }
-        if (previous) penX += font.Kerning(previous, c) * size;
+    const auto addQuad = [&](char32_t c, float penX) {
         const Glyph& g = font.GetGlyph(c);
         if (g.max.x > g.min.x)
             out.quads.push_back({{penX + g.min.x * size, baseline + g.min.y * size},
                                  {penX + g.max.x * size, baseline + g.max.y * size},
                                  g.uvMin,
                                  g.uvMax});
-        penX += g.advance * size;
-        previous = c;
-    }
-    lines.back().width = penX;
+    };
+    const auto breakLine = [&](float width) {
+        lines.back().width = width;
+        lines.push_back({out.quads.size(), 0});
+        baseline -= font.lineHeight() * size;
+    };
+    lines.back().width = WalkPen(font, text, size, addQuad, breakLine);
     for (size_t i = 0; i < lines.size(); ++i) {
         const float w = lines[i].width;
         out.lineWidths.push_back(w);
@@ -79,6 +92,12 @@ TextLayout LayoutText(const FontFace& font, std::string_view text, float size, T
     }
     out.height = (static_cast<float>(lines.size()) - 1) * font.lineHeight() * size + size;
     return out;
+}
+
+float TextWidth(const FontFace& font, std::string_view text, float size) {
+    float widest = 0;
+    const float last = WalkPen(font, text, size, [](char32_t, float) {}, [&](float w) { widest = std::max(widest, w); });
+    return std::max(widest, last);
 }
 
 }  // namespace Engine

@@ -24,6 +24,8 @@ struct TextLayout {
 
 // UTF-8 text at `size` (descender to ascender); "\n" breaks lines. Malformed bytes show as "?".
 TextLayout LayoutText(const FontFace& font, std::string_view text, float size, TextAlignment alignment);
+// LayoutText's width, from the pen advances alone: measuring needs no glyph atlas.
+float TextWidth(const FontFace& font, std::string_view text, float size);
 
 }  // namespace Engine
 

@@ -16,17 +16,13 @@ TextAlignment LineAlignment(TextAnchor a) {
     return kByColumn[Column(a)];
 }
 
-float Width(const FontFace& face, const std::string& s, float size) {
-    return s.empty() ? 0.0f : LayoutText(face, s, size, TextAlignment::Left).width;
-}
-
 void WrapParagraph(const FontFace& face, const std::string& paragraph, float size, float width, std::string& out) {
-    const float space = Width(face, " ", size);
+    const float space = TextWidth(face, " ", size);
     std::istringstream words(paragraph);
     std::string word, line;
     float lineWidth = 0;
     while (std::getline(words, word, ' ')) {
-        const float w = Width(face, word, size);
+        const float w = TextWidth(face, word, size);
         if (!line.empty() && lineWidth + space + w > width) {
             out += line + '\n';
             line.clear();

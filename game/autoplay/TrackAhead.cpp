@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/spline/SplinePath.h"
-#include "game/core/FindObjectsOfType.h"
+#include "game/core/TreeOrder.h"
 #include "game/track/Interactable.h"
 #include <algorithm>
 #include <glm/glm.hpp>
@@ -37,8 +37,7 @@ void TrackAhead::Gather(const Engine::SplinePath& path) {
     m_Path = KeyOf(path);
     std::vector<Interactable*> found;
     if (const Engine::Scene* level = Engine::SceneManager::GetActiveScene())
-        for (Engine::GameObject* root : level->rootObjects())
-            Core::Utilities::Detail::CollectInTree<Interactable>(*root, found);
+        found = Core::Utilities::InTreeOrder(Interactable::Existing(), *level);
     m_Known.clear();
     for (Interactable* object : found)
         if (const Known& known = Remembered(*object, path); known.kind != TrackKind::Ignored) m_Known.push_back(known);

@@ -13,6 +13,24 @@ namespace Corvane::Game {
 
 VR_REGISTER_COMPONENT(Interactable);
 
+namespace {
+std::vector<Interactable*>& ExistingList() {
+    static std::vector<Interactable*> existing;
+    return existing;
+}
+}  // namespace
+
+Interactable::Interactable() : m_ExistingIndex(ExistingList().size()) { ExistingList().push_back(this); }
+
+Interactable::~Interactable() {
+    auto& existing = ExistingList();
+    existing[m_ExistingIndex] = existing.back();
+    existing[m_ExistingIndex]->m_ExistingIndex = m_ExistingIndex;
+    existing.pop_back();
+}
+
+const std::vector<Interactable*>& Interactable::Existing() { return ExistingList(); }
+
 void Interactable::Reflect(Engine::Reflector& r) {
     r.Field("m_InteractionLayers", m_InteractionLayers);
     r.Field("m_InteractionTags", m_InteractionTags);

@@ -27,6 +27,12 @@ class Interactable : public Engine::Component, public IDamageable {
 public:
     enum class State : int32_t { None = 0, Interacted = 1, Broken = 2 };
 
+    Interactable();
+    ~Interactable() override;
+    // Every Interactable there is, in no order: the bot reads the track from these instead of
+    // walking every object of the level.
+    static const std::vector<Interactable*>& Existing();
+
     void Reflect(Engine::Reflector& r) override;
     void OnEnable() override;
     void OnTriggerEnter(Engine::Collider& other) override;
@@ -55,6 +61,9 @@ public:
     Engine::Ref<ModuleDamageable> m_ModuleDamageable;
     // Where the last bullet struck, for what shows the hit there.
     Engine::Vec3 m_LastHitPoint{0};
+
+private:
+    size_t m_ExistingIndex = 0;
 };
 
 }  // namespace Corvane::Game

@@ -56,12 +56,12 @@ OnScreenLabels::Span OnScreenLabels::SpanAcross(Engine::Vec3 right) {
     return span;
 }
 
-// Measured again only when the text changes, and without building the label's glyph mesh.
+// Measured again only when the text changes, and without building the label's glyph mesh or the font's atlas.
 float OnScreenLabels::Width(Label& entry) {
     Engine::TextLabel* label = entry.label.Get();
     if (entry.measured != label->text()) {
         entry.measured = label->text();
-        entry.width = Engine::LayoutText(label->face(), entry.measured, label->size(), label->alignment()).width;
+        entry.width = Engine::TextWidth(label->face(), entry.measured, label->size());
     }
     return entry.width;
 }

@@ -126,6 +126,41 @@ TEST(Animator, TriggerTransitionIsTakenOnceAndConsumed) {
     EXPECT_EQ(rig.shooter->endCodes, std::vector<int>{7});
 }
 
+// Listed after a state's own transition, one from any state still goes first; a state takes only its own.
+TEST(Animator, AnyStateTransitionsComeFirstAndEachStateTakesItsOwn) {
+    ::Test::Harness h;
+    AnimatorController controller;
+    const auto parameter = [](const char* name, Engine::AnimatorParameterType type, bool set) {
+        Engine::AnimatorParameter p;
+        p.name = name;
+        p.type = type;
+        p.defaultBool = set;
+        return p;
+    };
+    controller.parameters = {parameter("Go", Engine::AnimatorParameterType::Bool, true),
+                             parameter("Jump", Engine::AnimatorParameterType::Trigger, false)};
+    for (const char* name : {"A", "B", "C"}) controller.states.emplace_back().name = name;
+    const auto transition = [](const char* from, const char* to, const char* parameter) {
+        Engine::AnimatorTransition t;
+        t.from = from;
+        t.to = to;
+        t.conditions.emplace_back().parameter = parameter;
+        return t;
+    };
+    controller.transitions = {transition("A", "B", "Go"), transition("B", "A", "Go"),
+                              transition(Engine::AnimatorTransition::kAnyState, "C", "Jump"), transition("C", "B", "Go")};
+    controller.OnLoaded();
+    auto* animator = GameObject::Create("Walker")->AddComponent<Animator>();
+    animator->controller = &controller;
+    std::vector<std::string> states;
+    for (int frame = 0; frame < 5; ++frame) {
+        if (frame == 2) animator->SetTrigger("Jump");
+        h.Step();
+        states.push_back(animator->currentStateName());
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"B", "A", "C", "B", "A"}));
+}
+
 TEST(Animator, ConditionsOnBoolAndIntegerParameters) {
     ::Test::Harness h(::Test::FixtureDir("anim"));
     Rig rig = MakeWeapon();

@@ -92,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                           h.Step();
                       },
                       {"C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy"}},
+        LifecycleCase{"ChildDestroyedInTheFrameItsSceneUnloadsGoesOnce",
+                      [](::Test::Harness& h, Tree& t) {
+                          Engine::SceneManager::UnloadSceneAsync(t.parent->scene());
+                          h.Step();
+                          TakeEvents();
+                          Engine::Destroy(t.child);
+                          h.Step();
+                      },
+                      {"P.Update", "P.LateUpdate", "C.OnDisable", "C.OnDestroy", "P.OnDisable", "P.OnDestroy"}},
         LifecycleCase{"DisableComponentOnly",
                       [](::Test::Harness& h, Tree& t) {
                           t.child->GetComponent<Recorder>()->SetEnabled(false);

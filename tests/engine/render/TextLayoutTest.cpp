@@ -74,6 +74,19 @@ TEST(TextLayout, ReadsUtf8AndShowsWhatItCannotAsAQuestionMark) {
     EXPECT_FLOAT_EQ(Width("\xE2\x9C\x93"), Width("?"));
 }
 
+// Measuring reads the pen advances alone; it must agree with the laid-out width to the bit.
+TEST(TextLayout, MeasuredWidthIsTheLaidOutWidth) {
+    const struct {
+        const char* text;
+        float size;
+    } cases[] = {{"", 1},          {"AV", 1},      {"Level 12", 36},  {"TAP\nTO PLAY", 2}, {"short\nmuch longer", 3},
+                 {"x\n\n", 1},    {"é ü", 7},     {"\xFF\xE2\x82", 1}, {"\xE2\x9C\x93 ok", 5}, {"-3.5K", 0.4f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Engine::TextWidth(Font(), c.text, c.size), Width(c.text, c.size));
+    }
+}
+
 TEST(TextLabel, GlyphMeshFollowsTheTextAndIsCentredOnTheObject) {
     ::Test::Harness h;
     auto* label = Engine::GameObject::Create("Label")->AddComponent<Engine::TextLabel>();

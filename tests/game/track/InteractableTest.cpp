@@ -2,8 +2,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/TextLabel.h"
+#include "game/track/GateDefault.h"
 #include "game/track/InteractableHealthIndicator.h"
 #include "game/track/ModuleDropHat.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace TrackTest {
@@ -266,6 +268,27 @@ TEST(BaseInteractableModule, ASwitchedOffModuleTakesBackOnlyItsOwnRegistrations)
     EXPECT_EQ(h.object->OnDamageAction.size(), 1u);
     h.Hit(30);
     EXPECT_EQ(h.object->m_State, State::Broken);
+}
+
+// The bot reads the track from this list: it must hold every one made, subclasses too, until destroyed.
+TEST(Interactable, TheListOfExistingOnesFollowsMakingAndDestroying) {
+    TrackRig rig;
+    const auto listed = [](const Interactable* i) {
+        const auto& all = Interactable::Existing();
+        return std::count(all.begin(), all.end(), i);
+    };
+    const size_t before = Interactable::Existing().size();
+    Interactable* first = TrackRig::MakeTrackObject(TrackRig::Wake(TrackRig::Make("First")));
+    Interactable* gate = TrackRig::MakeTrackObject<Corvane::Game::GateDefault>(TrackRig::Make("Gate"));
+    Interactable* last = TrackRig::MakeTrackObject(TrackRig::Make("Last", Vec3(0), first->gameObject()));
+    for (const Interactable* i : {first, gate, last}) EXPECT_EQ(listed(i), 1);
+    Engine::Destroy(first->gameObject());
+    rig.h.Step();
+    EXPECT_EQ(Interactable::Existing().size(), before + 1);
+    EXPECT_EQ(listed(gate), 1);
+    Engine::Destroy(gate);
+    rig.h.Step();
+    EXPECT_EQ(Interactable::Existing().size(), before);
 }
 
 }  // namespace
