@@ -120,11 +120,6 @@ public:
     static uint32_t HooksOf(const ColliderEntry& e);
     // The same for every collider behind a Bullet object.
     static uint32_t HooksOf(const btCollisionObject& object);
-    // After a step: whether it may have read the object's contacts anew, as the object was placed,
-    // added or reshaped before it, or is a dynamic body (awake then, or woken by it).
-    bool ContactsMayHaveChanged(const btCollisionObject& object) const {
-        return !object.isStaticOrKinematicObject() || object.getUserIndex2() >= m_Step - 1;
-    }
     btTransform WorldTransform(const ColliderEntry& e) const;
     // What the last step's narrow phase saw: the pairs it handed on, in the pair cache's order, and
     // the pairs of sleeping dynamic bodies, which it passed by.

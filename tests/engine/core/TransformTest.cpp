@@ -126,16 +126,24 @@ Engine::Quat ComposedRotation(const Engine::Transform* t) {
     return rotation;
 }
 
+// Root > Mid > Leaf, and Other standing apart for Mid to move under.
+struct Chain {
+    Engine::Transform *root, *mid, *leaf, *other;
+};
+
+Chain MakeChain() {
+    Chain c{GameObject::Create("R")->transform(), GameObject::Create("M")->transform(),
+            GameObject::Create("L")->transform(), GameObject::Create("O")->transform()};
+    c.mid->SetParent(c.root);
+    c.leaf->SetParent(c.mid);
+    return c;
+}
+
 // Rotations, inverses and matrices read between changes must never go stale, whichever of them was
 // read last and whether the change came from above or from the object itself.
 TEST(Transform, WorldPoseReadsFollowEveryChangeAbove) {
     ::Test::Harness h;
-    auto* root = GameObject::Create("R")->transform();
-    auto* mid = GameObject::Create("M")->transform();
-    auto* leaf = GameObject::Create("L")->transform();
-    auto* other = GameObject::Create("O")->transform();
-    mid->SetParent(root);
-    leaf->SetParent(mid);
+    auto [root, mid, leaf, other] = MakeChain();
     leaf->SetLocalPosition({0, 1, 2});
     other->SetLocalEulerAngles({0, 0, 45});
     const std::function<void()> changes[] = {
@@ -172,13 +180,8 @@ std::vector<Engine::Transform*> TakeChanged() {
 // it, and again after each read of its matrix, while an unwatched one never is.
 TEST(Transform, WatchedTransformsAreListedAtTheirFirstChangeAfterARead) {
     ::Test::Harness h;
-    auto* root = GameObject::Create("R")->transform();
-    auto* mid = GameObject::Create("M")->transform();
-    auto* leaf = GameObject::Create("L")->transform();
-    auto* other = GameObject::Create("O")->transform();
+    auto [root, mid, leaf, other] = MakeChain();
     auto* unwatched = GameObject::Create("U")->transform();
-    mid->SetParent(root);
-    leaf->SetParent(mid);
     unwatched->SetParent(mid);
     leaf->Watch();
     TakeChanged();
